@@ -1,0 +1,10 @@
+#include "demo/CourtTableFiles.h"
+
+namespace zolt::demo {
+
+QStringList CourtTableFiles::write(const QString &)
+{
+    return {};
+}
+
+} // namespace zolt::demo

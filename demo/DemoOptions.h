@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/Credentials.h"
+
+#include <QString>
+
+namespace zolt::demo {
+
+struct DemoOptions
+{
+    QString dir;          // workspace folder
+    int year = 2016;      // 2014, 2015 or 2016
+    int scale = 1;        // 1 = small town (~2,000 journal lines a month), 50 = state capital
+    quint64 seed = 1;     // same seed, same workspace
+    bool force = false;   // allow a non-empty folder (its contents are replaced)
+    data::Credentials credentials;
+};
+
+} // namespace zolt::demo

@@ -1,0 +1,58 @@
+#include "cli/CliApplication.h"
+
+#include "cli/CreateDbCommand.h"
+#include "cli/DemoCommand.h"
+#include "cli/ExitCode.h"
+#include "util/ProgramVersion.h"
+
+namespace zolt::cli {
+
+CliApplication::CliApplication()
+{
+    m_commands.push_back(std::make_unique<DemoCommand>());
+    m_commands.push_back(std::make_unique<CreateDbCommand>());
+}
+
+QString CliApplication::usage() const
+{
+    QString text = QStringLiteral("Uso: zolt-tcepi-cli COMANDO [opções]\n\n"
+                                  "Gera e confere as prestações de contas do SAGRES (TCE-PI) sem "
+                                  "interface gráfica.\n\nComandos:\n");
+    for (const auto &command : m_commands)
+        text += QStringLiteral("  %1  %2\n").arg(command->name(), -10).arg(command->summary());
+    text += QStringLiteral("\n\"zolt-tcepi-cli COMANDO --help\" mostra as opções de um comando.\n"
+                           "\nCódigos de saída:\n"
+                           "  0   concluído (gerado corretamente)\n"
+                           "  1   gerado com erros (veja o log de erros)\n"
+                           "  2   nada a exportar no período\n"
+                           "  3   interrompido por uma verificação\n"
+                           "  64  uso incorreto (comando ou opção inválida)\n"
+                           "  70  falha (banco de dados, arquivos ...)\n");
+    return text;
+}
+
+int CliApplication::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    if (arguments.isEmpty()) {
+        err << usage();
+        return ExitCode::BadUsage;
+    }
+    const QString first = arguments.first();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
+        first == QLatin1String("help")) {
+        out << usage();
+        return ExitCode::Ok;
+    }
+    if (first == QLatin1String("--version")) {
+        out << QStringLiteral("zolt-tcepi-cli %1").arg(util::programVersion()) << Qt::endl;
+        return ExitCode::Ok;
+    }
+    for (const auto &command : m_commands) {
+        if (command->name() == first)
+            return command->run(arguments.mid(1), out, err);
+    }
+    err << QStringLiteral("Comando desconhecido: %1").arg(first) << Qt::endl << usage();
+    return ExitCode::BadUsage;
+}
+
+} // namespace zolt::cli

@@ -1,0 +1,67 @@
+#include "cli/CreateDbCommand.h"
+
+#include "cli/ExitCode.h"
+#include "cli/OptionParser.h"
+#include "data/DatabaseCreator.h"
+#include "data/DatabaseError.h"
+#include "data/SchemaScripts.h"
+
+#include <QFile>
+
+namespace zolt::cli {
+
+QString CreateDbCommand::summary() const
+{
+    return QStringLiteral("cria o banco do exercício (--suite) ou o banco do plano de contas "
+                          "(--plan) a partir dos scripts do programa");
+}
+
+int CreateDbCommand::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    OptionParser parser(name(), summary());
+    parser.addValueOption(QStringLiteral("suite"),
+                          QStringLiteral("banco do exercício a criar (arquivo ou servidor:arquivo)"),
+                          QStringLiteral("BANCO"));
+    parser.addValueOption(QStringLiteral("plan"),
+                          QStringLiteral("banco do plano de contas a criar (arquivo ou "
+                                         "servidor:arquivo)"),
+                          QStringLiteral("BANCO"));
+    parser.addValueOption(QStringLiteral("user"), QStringLiteral("usuário do banco (padrão SYSDBA)"),
+                          QStringLiteral("USUARIO"));
+    parser.addValueOption(QStringLiteral("password-file"),
+                          QStringLiteral("arquivo com a senha do banco (padrão: a senha padrão do "
+                                         "Firebird)"),
+                          QStringLiteral("ARQUIVO"));
+    if (const auto early = parser.parse(arguments, out, err))
+        return *early;
+
+    const QString suite = parser.value(QStringLiteral("suite"));
+    const QString plan = parser.value(QStringLiteral("plan"));
+    if (suite.isEmpty() == plan.isEmpty())
+        return parser.usageError(err, QStringLiteral("Informe --suite ou --plan (um dos dois)."));
+
+    data::Credentials credentials;
+    if (parser.isSet(QStringLiteral("user")))
+        credentials.user = parser.value(QStringLiteral("user"));
+    if (parser.isSet(QStringLiteral("password-file"))) {
+        QFile file(parser.value(QStringLiteral("password-file")));
+        if (!file.open(QIODevice::ReadOnly))
+            return parser.usageError(
+                err, QStringLiteral("Não foi possível ler \"%1\".").arg(file.fileName()));
+        credentials.password = QString::fromUtf8(file.readAll()).trimmed();
+    }
+
+    const data::DatabaseLocation location(suite.isEmpty() ? plan : suite);
+    try {
+        data::DatabaseCreator(credentials)
+            .create(location,
+                    suite.isEmpty() ? data::SchemaScripts::plan() : data::SchemaScripts::suite());
+    } catch (const data::DatabaseError &error) {
+        err << error.message() << Qt::endl;
+        return ExitCode::Failure;
+    }
+    out << QStringLiteral("criado: %1").arg(location.connectionString()) << Qt::endl;
+    return ExitCode::Ok;
+}
+
+} // namespace zolt::cli

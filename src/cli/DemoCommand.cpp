@@ -1,0 +1,64 @@
+#include "cli/DemoCommand.h"
+
+#include "cli/ExitCode.h"
+#include "cli/OptionParser.h"
+#include "demo/DemoError.h"
+#include "demo/DemoWorkspace.h"
+
+namespace zolt::cli {
+
+QString DemoCommand::summary() const
+{
+    return QStringLiteral("cria um ambiente de demonstração completo (ZOLT.INI, bancos, tabelas "
+                          "do TCE)");
+}
+
+int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    OptionParser parser(name(), summary());
+    parser.addValueOption(QStringLiteral("dir"), QStringLiteral("pasta do ambiente (obrigatória)"),
+                          QStringLiteral("DIR"));
+    parser.addValueOption(QStringLiteral("year"), QStringLiteral("exercício: 2014, 2015 ou 2016 "
+                                                                 "(padrão 2016)"),
+                          QStringLiteral("ANO"));
+    parser.addValueOption(QStringLiteral("scale"),
+                          QStringLiteral("volume: 1 = cidade pequena (~2.000 lançamentos por "
+                                         "mês), 50 = capital (padrão 1)"),
+                          QStringLiteral("N"));
+    parser.addValueOption(QStringLiteral("seed"),
+                          QStringLiteral("semente; a mesma semente gera o mesmo ambiente "
+                                         "(padrão 1)"),
+                          QStringLiteral("S"));
+    parser.addFlag(QStringLiteral("force"),
+                   QStringLiteral("aceita uma pasta não vazia, substituindo o seu conteúdo"));
+    if (const auto early = parser.parse(arguments, out, err))
+        return *early;
+
+    demo::DemoOptions options;
+    options.dir = parser.value(QStringLiteral("dir"));
+    options.force = parser.isSet(QStringLiteral("force"));
+    if (options.dir.isEmpty())
+        return parser.usageError(err, QStringLiteral("Informe a pasta do ambiente (--dir)."));
+    bool ok = true;
+    if (parser.isSet(QStringLiteral("year")))
+        options.year = parser.intValue(QStringLiteral("year"), &ok);
+    if (ok && parser.isSet(QStringLiteral("scale")))
+        options.scale = parser.intValue(QStringLiteral("scale"), &ok);
+    if (ok && parser.isSet(QStringLiteral("seed")))
+        options.seed = parser.value(QStringLiteral("seed")).toULongLong(&ok);
+    if (!ok)
+        return parser.usageError(err, QStringLiteral("Valor numérico inválido."));
+
+    try {
+        const QStringList summary = demo::DemoWorkspace::create(
+            options, [&err](const QString &step) { err << step << Qt::endl; });
+        for (const QString &line : summary)
+            out << line << Qt::endl;
+        return ExitCode::Ok;
+    } catch (const demo::DemoError &error) {
+        err << error.message() << Qt::endl;
+        return ExitCode::Failure;
+    }
+}
+
+} // namespace zolt::cli

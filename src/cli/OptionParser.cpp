@@ -1,0 +1,63 @@
+#include "cli/OptionParser.h"
+
+#include "cli/ExitCode.h"
+
+namespace zolt::cli {
+
+OptionParser::OptionParser(const QString &command, const QString &description)
+    : m_command(command)
+{
+    m_parser.setApplicationDescription(description);
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                          QStringLiteral("mostra esta ajuda")));
+}
+
+void OptionParser::addValueOption(const QString &name, const QString &help,
+                                  const QString &valueName)
+{
+    m_parser.addOption(QCommandLineOption(name, help, valueName));
+}
+
+void OptionParser::addFlag(const QString &name, const QString &help)
+{
+    m_parser.addOption(QCommandLineOption(name, help));
+}
+
+std::optional<int> OptionParser::parse(const QStringList &arguments, QTextStream &out,
+                                       QTextStream &err)
+{
+    QStringList all = arguments;
+    all.prepend(QStringLiteral("zolt-tcepi-cli ") + m_command);
+    if (!m_parser.parse(all))
+        return usageError(err, m_parser.errorText());
+    if (m_parser.isSet(QStringLiteral("help"))) {
+        out << helpText();
+        return int(ExitCode::Ok);
+    }
+    return std::nullopt;
+}
+
+int OptionParser::intValue(const QString &name, bool *ok) const
+{
+    return m_parser.value(name).toInt(ok);
+}
+
+int OptionParser::usageError(QTextStream &err, const QString &message) const
+{
+    err << message << Qt::endl;
+    err << QStringLiteral("Use \"zolt-tcepi-cli %1 --help\" para ver as opções.").arg(m_command)
+        << Qt::endl;
+    return ExitCode::BadUsage;
+}
+
+QString OptionParser::helpText() const
+{
+    QString text = m_parser.helpText();
+    // QCommandLineParser names the executable path; show the command as it is typed.
+    const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
+    return QStringLiteral("Uso: zolt-tcepi-cli %1 [opções]").arg(m_command) +
+           text.mid(firstLineEnd);
+}
+
+} // namespace zolt::cli

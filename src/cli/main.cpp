@@ -1,0 +1,26 @@
+#include "cli/CliApplication.h"
+#include "cli/ExitCode.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zolt-tcepi-cli"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    try {
+        zolt::cli::CliApplication cli;
+        const int code = cli.run(QCoreApplication::arguments().mid(1), out, err);
+        out.flush();
+        err.flush();
+        return code;
+    } catch (const std::exception &error) {
+        err << QString::fromLocal8Bit(error.what()) << Qt::endl;
+        return zolt::cli::ExitCode::Failure;
+    }
+}

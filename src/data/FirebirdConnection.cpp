@@ -1,0 +1,65 @@
+#include "data/FirebirdConnection.h"
+
+#include "data/DatabaseError.h"
+
+#include <QAtomicInteger>
+#include <QSqlError>
+
+namespace zolt::data {
+
+namespace {
+QString nextConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("zolt-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+} // namespace
+
+FirebirdConnection::FirebirdConnection(const DatabaseLocation &location,
+                                       const Credentials &credentials, const QString &role)
+    : m_name(nextConnectionName()), m_location(location)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+    db.setDatabaseName(location.connectionString());
+    db.setUserName(credentials.user);
+    db.setPassword(credentials.password);
+    QString options = QStringLiteral("ISC_DPB_LC_CTYPE=UTF8");
+    if (!role.isEmpty())
+        options += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + role;
+    db.setConnectOptions(options);
+}
+
+FirebirdConnection::~FirebirdConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void FirebirdConnection::open()
+{
+    QSqlDatabase db = database();
+    if (db.isOpen())
+        return;
+    if (!db.isValid())
+        throw DatabaseError(QStringLiteral("O driver Firebird (QIBASE) do Qt não está instalado."));
+    if (!db.open()) {
+        throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
+                                .arg(m_location.connectionString(), db.lastError().text()));
+    }
+}
+
+bool FirebirdConnection::isOpen() const
+{
+    return database().isOpen();
+}
+
+QSqlDatabase FirebirdConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+} // namespace zolt::data

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/Credentials.h"
+#include "data/DatabaseLocation.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace zolt::data {
+
+// Owns one QtSql connection to a Firebird database and removes it when destroyed.
+// The connection talks UTF-8 with the engine; the engine converts to and from the
+// databases' WIN1252 text columns, so accented names arrive intact.
+class FirebirdConnection
+{
+public:
+    FirebirdConnection(const DatabaseLocation &location, const Credentials &credentials,
+                       const QString &role = QString());
+    ~FirebirdConnection();
+    FirebirdConnection(const FirebirdConnection &) = delete;
+    FirebirdConnection &operator=(const FirebirdConnection &) = delete;
+
+    // Opens the connection; throws DatabaseError with the engine's reason on failure.
+    void open();
+    bool isOpen() const;
+    QSqlDatabase database() const;
+    QString name() const { return m_name; }
+    const DatabaseLocation &location() const { return m_location; }
+
+private:
+    QString m_name;
+    DatabaseLocation m_location;
+};
+
+} // namespace zolt::data

@@ -1,0 +1,1 @@
+-- Rules of the accounting plan per state and year.
