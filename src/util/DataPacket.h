@@ -13,13 +13,18 @@ struct DataPacketField
 {
     QString name;
     QString type = QStringLiteral("string");
-    int width = 0; // 0: no WIDTH attribute
+    int width = 0;        // 0: no WIDTH attribute
+    int decimals = 0;     // DECIMALS of a "fixed" field; 0: no DECIMALS attribute
+    QString subtype = {}; // SUBTYPE ("Text" for memos, "Money", ...); empty: none
 };
 
 // A table in the client-dataset XML data-packet format:
 //   <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname=".." fieldtype=".." WIDTH=".."/>
 //   </FIELDS><PARAMS/></METADATA><ROWDATA><ROW A=".." B=".."/></ROWDATA></DATAPACKET>
 // A ROW without an attribute for a field holds null for it (an invalid QVariant).
+// Values by fieldtype: "i1"/"i2"/"i4"/"ui1"/"ui2" int, "i8"/"ui4" qlonglong, "r8" double,
+// "fixed" the exact decimal text as a QString (like NUMERIC columns read at high precision),
+// "date" QDate, "dateTime" QDateTime, "boolean" bool, anything else QString.
 class DataPacket
 {
 public:

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace zolt::shell {
+
+// What the main window shows, decided without widgets.
+struct MainWindowTexts
+{
+    static QString applicationTitle() { return QStringLiteral("TCE-PI [SAGRES]"); }
+    static QString defaultCaption() { return QStringLiteral("Tribunal de Contas do Estado do Piauí"); }
+    static QString versionPanel(const QString &version) { return QStringLiteral("Versão : ") + version; }
+    static QString userPanel(const QString &user) { return QStringLiteral("Usuário: ") + user; }
+    // Caption when the previous year's executable is beside this one.
+    static QString updatedCaption(const QString &productTitle, const QString &fileDateTime,
+                                  const QString &version);
+    // Width of each side panel: what is left of a window wider than 1024 pixels, halved.
+    static int sidePanelWidth(int windowWidth);
+    static QString notAvailableText(const QString &caption);
+};
+
+} // namespace zolt::shell

@@ -1,0 +1,116 @@
+#include "shell/TfrmAppException.h"
+
+#include "shell/DatabaseLayerMessages.h"
+#include "shell/FirebirdCodeMessages.h"
+#include "util/TextRoutines.h"
+
+namespace zolt::shell {
+
+namespace {
+
+const QString kStructure = QStringLiteral("ERRO DE ESTRUTURA");
+
+// The name the engine puts on the line after a fragment: from `skip` characters past where the
+// fragment starts up to the next line feed.
+QString nameAfter(const QString &text, qsizetype fragmentAt, qsizetype skip)
+{
+    const qsizetype from = fragmentAt + skip;
+    const qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+    return end < 0 ? text.mid(from) : text.mid(from, end - from);
+}
+
+QString howToUpdate()
+{
+    return QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!") +
+           QStringLiteral("\r") +
+           QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da "
+                          "Base de Dados\" !!!") +
+           QStringLiteral("\r\r");
+}
+
+} // namespace
+
+TfrmAppException::TfrmAppException(Prompter &prompter, SupportTexts support, Reconnect reconnect)
+    : m_prompter(prompter), m_support(std::move(support)), m_reconnect(std::move(reconnect))
+{
+}
+
+std::optional<HandlerMessage> TfrmAppException::messageFor(const AppError &error) const
+{
+    switch (error.kind) {
+    case ErrorKind::FirebirdClient: {
+        const FirebirdCodeMessages::Row *row = FirebirdCodeMessages::find(error.firebirdCode);
+        if (!row)
+            return std::nullopt;
+        return HandlerMessage{FirebirdCodeMessages::message(*row, error.message, m_support)};
+    }
+    case ErrorKind::DatabaseLayer:
+        return DatabaseLayerMessages::messageFor(error.message, m_support);
+    case ErrorKind::Conversion:
+        return HandlerMessage{
+            QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão "
+                           "dentro da faixa permitida! O seguinte Erro Ocorreu:") +
+            error.message};
+    case ErrorKind::MemoryAccess:
+    case ErrorKind::Abort:
+    case ErrorKind::EndProgram:
+        return std::nullopt;
+    case ErrorKind::Other:
+        break;
+    }
+    return otherError(error.message);
+}
+
+std::optional<HandlerMessage> TfrmAppException::otherError(const QString &text) const
+{
+    const QString upper = util::upperAscii(text);
+    const qsizetype table = upper.indexOf(QLatin1String("TABLE UNKNOWN"));
+    if (table >= 0) {
+        // "Table unknown" and its line feed are 14 characters; the table's name follows.
+        return HandlerMessage{
+            QStringLiteral("A Tabela \"") + nameAfter(text, table, 14) +
+                QStringLiteral("\" não foi encontrada no banco de dados !! ") + howToUpdate() +
+                QStringLiteral("Caso a atualização não resolver o problema, atualize a "
+                               "\"Definição das tabelas\"-\"TABDEF\" pelo atualizador automático "
+                               "ou pela internet no site \"") +
+                m_support.downloadSite + QStringLiteral("\" - \"Downloads\". "),
+            kStructure};
+    }
+    const qsizetype column = upper.indexOf(QLatin1String("COLUMN UNKNOWN"));
+    if (column >= 0) {
+        // The name starts 8 characters after "UNKNOWN": past the word and its line feed.
+        const qsizetype unknown = column + 7;
+        return HandlerMessage{
+            QStringLiteral("O Campo \"") + nameAfter(text, unknown, 8) +
+                QStringLiteral("\" não foi encontrado na tabela !! ") + howToUpdate() +
+                QStringLiteral("Caso a atualização não resolver o problema, atualize a "
+                               "\"Definição das tabelas\"-\"TABDEF\" através do módulo "
+                               "\"atualizador automático via internet\" ou pelo site \"") +
+                m_support.downloadSite + QStringLiteral("\" - \"Downloads\"."),
+            kStructure};
+    }
+    return HandlerMessage{QStringLiteral("O seguinte erro ocorreu.\rErro:") + text};
+}
+
+HandlerOutcome TfrmAppException::handle(const AppError &error)
+{
+    try {
+        if (const auto message = messageFor(error)) {
+            m_prompter.message(message->text, message->title, message->icon);
+            if (message->reconnect && m_reconnect)
+                m_reconnect();
+        }
+    } catch (...) {
+        // The handler is the last stop: a failing message box or reconnection must not take
+        // the program down. The failed reconnection shows up at the next database access.
+    }
+    return error.kind == ErrorKind::EndProgram ? HandlerOutcome::EndProgram
+                                               : HandlerOutcome::Continue;
+}
+
+HandlerOutcome TfrmAppException::handle(const std::exception_ptr &error)
+{
+    return handle(AppError::fromException(error));
+}
+
+} // namespace zolt::shell

@@ -1,0 +1,44 @@
+#include "shell/config/DatabaseFileTest.h"
+
+#include "data/DatabaseError.h"
+#include "data/FirebirdConnection.h"
+#include "shell/config/ImplementationSettings.h"
+#include "shell/config/NativePath.h"
+
+namespace zolt::config {
+
+data::DatabaseLocation DatabaseFileTest::location(const PathResolver &resolver,
+                                                  const QString &fileName, const QString &code)
+{
+    QString serverCode = code;
+    const qsizetype d = serverCode.indexOf(QLatin1Char('D'), 0, Qt::CaseInsensitive);
+    if (d >= 0)
+        serverCode[d] = QLatin1Char('B');
+    const data::DatabaseLocation parsed(resolver.resolve(serverCode) + fileName);
+    if (parsed.isServer())
+        return parsed;
+    return data::DatabaseLocation::embedded(nativePath(parsed.filePath()));
+}
+
+bool DatabaseFileTest::opens(const data::DatabaseLocation &location,
+                             const data::Credentials &credentials)
+{
+    try {
+        data::FirebirdConnection connection(location, credentials);
+        connection.open();
+        connection.database().close();
+        return true;
+    } catch (const data::DatabaseError &) {
+        return false;
+    }
+}
+
+bool DatabaseFileTest::TESTA_BANCO(const QString &fileName, const QString &code)
+{
+    // The DLL key of ZOLT.INI names the client library on the original platform; here the
+    // Firebird driver brings its own client library, so the key has nothing to choose.
+    const data::DatabaseLocation where = location(PathResolver::fromZoltIni(), fileName, code);
+    return opens(where, ImplementationSettings::load().databaseAccount);
+}
+
+} // namespace zolt::config

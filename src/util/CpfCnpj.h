@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace zolt::util {
+
+// The published check-digit rules of the Brazilian taxpayer numbers. A number may carry its
+// mask ("123.456.789-09", "11.222.333/0001-81"); any other character, or a wrong count of
+// digits, makes it invalid. Only the arithmetic is checked: a number of repeated digits
+// ("000.000.000-00") satisfies it and is accepted.
+class CpfCnpj
+{
+public:
+    static bool isValidCpf(const QString &cpf);
+    static bool isValidCnpj(const QString &cnpj);
+
+    // The two check digits of the first 9 (CPF) or 12 (CNPJ) digits; empty for other input.
+    static QString cpfCheckDigits(const QString &nineDigits);
+    static QString cnpjCheckDigits(const QString &twelveDigits);
+};
+
+} // namespace zolt::util
