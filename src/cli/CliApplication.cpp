@@ -1,5 +1,6 @@
 #include "cli/CliApplication.h"
 
+#include "cli/ConfigCommand.h"
 #include "cli/CreateDbCommand.h"
 #include "cli/DemoCommand.h"
 #include "cli/ExitCode.h"
@@ -11,6 +12,7 @@ CliApplication::CliApplication()
 {
     m_commands.push_back(std::make_unique<DemoCommand>());
     m_commands.push_back(std::make_unique<CreateDbCommand>());
+    m_commands.push_back(std::make_unique<ConfigCommand>());
 }
 
 QString CliApplication::usage() const

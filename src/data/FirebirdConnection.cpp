@@ -3,6 +3,7 @@
 #include "data/DatabaseError.h"
 
 #include <QAtomicInteger>
+#include <QFileInfo>
 #include <QSqlError>
 
 namespace zolt::data {
@@ -46,6 +47,12 @@ void FirebirdConnection::open()
         return;
     if (!db.isValid())
         throw DatabaseError(QStringLiteral("O driver Firebird (QIBASE) do Qt não está instalado."));
+    // A file that is not there would otherwise be tried through a local server as well, which
+    // costs seconds before the same answer.
+    if (!m_location.isServer() && !QFileInfo::exists(m_location.filePath()))
+        throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": "
+                                           "arquivo não encontrado.")
+                                .arg(m_location.filePath()));
     if (!db.open()) {
         throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
                                 .arg(m_location.connectionString(), db.lastError().text()));

@@ -9,9 +9,9 @@ namespace zolt::shell {
 
 namespace {
 
-const QString kUpdateStructure =
-    QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!") +
-    QStringLiteral("\r");
+const QString kUpdateStructure = QStringLiteral("\r") +
+                                 QStringLiteral("Atualize a estrutura dos arquivos!!!") +
+                                 QStringLiteral("\r");
 
 QString fieldNotFound(const QString &text, const SupportTexts &support)
 {
@@ -101,19 +101,23 @@ QString fixed(const char *text)
 const std::vector<Rule> &rules()
 {
     static const std::vector<Rule> table = {
-        {Test::Equals, {QStringLiteral("Key violation")},
+        {Test::Equals,
+         {QStringLiteral("Key violation")},
          [](const QString &) {
              return fixed("Não foi possível inserir este Registro. Violação de Chave!!");
          },
          MessageIcon::Warning},
-        {Test::Equals, {QStringLiteral("Master has detail records. Cannot delete or modify.")},
+        {Test::Equals,
+         {QStringLiteral("Master has detail records. Cannot delete or modify.")},
          [](const QString &) {
              return fixed("Não é possivel deletar este registro.\rEstá sendo utilizado em "
                           "outro(s) cadastro(s).\r\rVerifique e tente novamente...");
          }},
-        {Test::Contains, {QStringLiteral("a valid date")},
+        {Test::Contains,
+         {QStringLiteral("a valid date")},
          [](const QString &) { return fixed("Data inválida, favor redigitá-la."); }},
-        {Test::Contains, {QStringLiteral("must have a value")},
+        {Test::Contains,
+         {QStringLiteral("must have a value")},
          [](const QString &t) {
              return QStringLiteral("O Campo '") + DatabaseLayerMessages::fieldName(t) +
                     QStringLiteral("' deve ser preenchido!!");
@@ -126,50 +130,64 @@ const std::vector<Rule> &rules()
              return fixed("Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro "
                           "usuário.\r\rVerifique, ou tente mais tarde.");
          }},
-        {Test::Equals, {QStringLiteral("Record/Key deleted")},
+        {Test::Equals,
+         {QStringLiteral("Record/Key deleted")},
          [](const QString &) { return fixed("Este registro foi excluído por outro usuário!!"); }},
-        {Test::Contains, {QStringLiteral("Field value required")},
+        {Test::Contains,
+         {QStringLiteral("Field value required")},
          [](const QString &t) {
              return QStringLiteral("O Campo ") + after(t, QStringLiteral("Field:")) +
                     QStringLiteral(" deve ser preenchido!!");
          }},
-        {Test::Equals, {QStringLiteral("Cannot perform this operation on a closed dataset")},
+        {Test::Equals,
+         {QStringLiteral("Cannot perform this operation on a closed dataset")},
          [](const QString &) {
              return fixed("Um Arquivo utilizado por esta janela não está Aberto!!");
          }},
-        {Test::Contains, {QStringLiteral("There is no default printer currently selected")},
+        {Test::Contains,
+         {QStringLiteral("There is no default printer currently selected")},
          [](const QString &) {
              return fixed("ATENÇÃO! Não existe impressora instala ou definida como padrão.");
          }},
-        {Test::Contains, {QStringLiteral("Table does not exist")},
+        {Test::Contains,
+         {QStringLiteral("Table does not exist")},
          [](const QString &t) {
              return QStringLiteral("O Arquivo não existe. -> ") + after(t, QStringLiteral("File:"));
          }},
-        {Test::Contains, {QStringLiteral("Dataset not in edit or insert mode")},
+        {Test::Contains,
+         {QStringLiteral("Dataset not in edit or insert mode")},
          [](const QString &) { return fixed("O Arquivo não está em modo edição ou inserção!!"); }},
-        {Test::Contains, {QStringLiteral("Cannot focus a disable")},
+        {Test::Contains,
+         {QStringLiteral("Cannot focus a disable")},
          [](const QString &) {
              return fixed("Não é possível focar uma janela invisível ou inexistente!!");
          }},
-        {Test::Contains, {QStringLiteral("empty dataset")},
+        {Test::Contains,
+         {QStringLiteral("empty dataset")},
          [](const QString &) { return fixed("Operação inválida em uma tabela vazia!!"); }},
-        {Test::Contains, {QStringLiteral("Circular datalinks are not")},
+        {Test::Contains,
+         {QStringLiteral("Circular datalinks are not")},
          [](const QString &) { return fixed("Ocorreu um Circular Datalink!!"); }},
-        {Test::Contains, {QStringLiteral("is not a valid floating point")},
+        {Test::Contains,
+         {QStringLiteral("is not a valid floating point")},
          [](const QString &) { return fixed("Número inválido favor redigitá-lo!"); }},
-        {Test::Contains, {QStringLiteral("Key violation")},
+        {Test::Contains,
+         {QStringLiteral("Key violation")},
          [](const QString &t) {
              return fixed("Violação de chave primária! Código já existe! Verifique! \r") + t;
          }},
-        {Test::Contains, {QStringLiteral("Invalid input value.")},
+        {Test::Contains,
+         {QStringLiteral("Invalid input value.")},
          [](const QString &) {
              return fixed("Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] "
                           "para retornar o conteúdo anterior");
          }},
         {Test::Contains, {QStringLiteral("is not a valid value for field")}, invalidRange},
-        {Test::ContainsUpper, {QStringLiteral("UNABLE TO COMPLETE")},
+        {Test::ContainsUpper,
+         {QStringLiteral("UNABLE TO COMPLETE")},
          [](const QString &t) { return fixed("FALHA DE CONEXÃO. TENTE NOVAMENTE!!") + t; },
-         MessageIcon::Information, true},
+         MessageIcon::Information,
+         true},
     };
     return table;
 }

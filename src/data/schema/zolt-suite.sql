@@ -1,3 +1,1113 @@
--- Suite database (ZOLT<year>.FDB).
-CREATE TABLE VERSAO (NROSCRIPT INTEGER NOT NULL);
+/*
+  Suite database of one exercise year (ZOLT<year>.FDB), as the SAGRES module sees it.
+
+  Run by DatabaseCreator on a database created with DEFAULT CHARACTER SET WIN1252, dialect 3.
+  Each statement is committed on its own, so every object only refers to objects created above it.
+
+  Conventions kept from the suite:
+  - amounts are NUMERIC(15,2); the module sums and compares them in SQL, so they stay exact;
+  - codes that other queries compare with numbers (CODLO_TCE, CLASSPI, unit codes, FONGRUPO)
+    are texts holding digits only;
+  - constraint names start with PK_ / FK_, which is what the error translation looks for;
+  - the court journal CONDIA_TCE is the one big table: it gets no triggers and only the
+    indexes the module's queries need, so that a year of journal lines loads quickly.
+*/
+
+/* ---------------------------------------------------------------- client and version */
+
+CREATE TABLE CADCLI (
+  MEXER        VARCHAR(4),
+  EST          CHAR(2),
+  CLNT1        VARCHAR(100),
+  PCASP        CHAR(1),
+  FORMATO_EMP  CHAR(1),
+  TRANSP_WEB   CHAR(1),
+  BLOQBANCO    CHAR(1) DEFAULT 'N',
+  BLOQNOME     VARCHAR(60),
+  BLOQMSG      VARCHAR(255),
+  EMPRESA      INTEGER,
+  ENDERE       VARCHAR(100),
+  CGC          VARCHAR(20),
+  CID          VARCHAR(80),
+  PREN         VARCHAR(60),
+  PRE          VARCHAR(60),
+  CONN         VARCHAR(60),
+  CON          VARCHAR(60),
+  TESN         VARCHAR(60),
+  TES          VARCHAR(60),
+  -- Municipality coat of arms printed on the annex headers (image file bytes).
+  LOGO         BLOB SUB_TYPE 0
+);
+
+CREATE TABLE VERSAO (
+  NROSCRIPT    INTEGER NOT NULL
+);
+
 INSERT INTO VERSAO (NROSCRIPT) VALUES (7300);
+
+CREATE TABLE SENHA (
+  CODIGO       VARCHAR(30) NOT NULL,
+  PERMISSAO    VARCHAR(255),
+  CONSTRAINT PK_SENHA PRIMARY KEY (CODIGO)
+);
+
+/* The suite's main module locks the database for maintenance by setting CADCLI.BLOQBANCO = 'S';
+   every table this module writes refuses changes meanwhile (triggers at the end of the script). */
+CREATE EXCEPTION BANCO_BLOQUEADO 'OPERAÇÃO NÃO PERMITIDA, BANCO DE DADOS BLOQUEADO!';
+
+CREATE EXCEPTION VALOR_MENOR_ANULADO
+  'O valor do empenho ficaria menor que o valor já anulado';
+
+/* ---------------------------------------------------------------- entities and units */
+
+CREATE TABLE TABEMPRESA (
+  EMPRESA        INTEGER NOT NULL,
+  NOME           VARCHAR(50),
+  TIPO           CHAR(1),
+  CODAUDESP      INTEGER,
+  CODLO_TCE      VARCHAR(10),
+  NOME_AUTORID   VARCHAR(60),
+  CARGO_AUTORID  VARCHAR(60),
+  NOME_CONT      VARCHAR(60),
+  CARGO_CONTADOR VARCHAR(60),
+  UF_CRC_CONT    CHAR(2),
+  CRC_CONT       VARCHAR(20),
+  NOME_TESOU     VARCHAR(60),
+  CARGO_TESOU    VARCHAR(60),
+  CGC            VARCHAR(20),
+  ENDERECO       VARCHAR(100),
+  BAIRRO         VARCHAR(60),
+  CEP            VARCHAR(10),
+  FONE           VARCHAR(20),
+  INCORPORADO    CHAR(1),
+  TRAVA          DATE,
+  TRAVADIARIO    DATE,
+  CONSTRAINT PK_TABEMPRESA PRIMARY KEY (EMPRESA)
+);
+
+CREATE TABLE TABUNIDADE (
+  CODLO        VARCHAR(10) NOT NULL,
+  NOME         VARCHAR(80),
+  CODAUDESP    INTEGER,
+  DT_INSERIR   DATE,
+  CONSTRAINT PK_TABUNIDADE PRIMARY KEY (CODLO)
+);
+
+CREATE TABLE TABPODER (
+  PODER        VARCHAR(2) NOT NULL,
+  NOME         VARCHAR(60),
+  CONSTRAINT PK_TABPODER PRIMARY KEY (PODER)
+);
+
+CREATE TABLE TABORGAO (
+  PODER        VARCHAR(2) NOT NULL,
+  ORGAO        VARCHAR(2) NOT NULL,
+  NOME         VARCHAR(60),
+  CONSTRAINT PK_TABORGAO PRIMARY KEY (PODER, ORGAO)
+);
+
+CREATE TABLE TABPROGRAMA (
+  PROGRAMA     VARCHAR(4) NOT NULL,
+  NOME         VARCHAR(100),
+  DT_INSERIR   DATE,
+  OBJETIVO     VARCHAR(1000),
+  PUBLICO      VARCHAR(500),
+  CONSTRAINT PK_TABPROGRAMA PRIMARY KEY (PROGRAMA)
+);
+
+CREATE TABLE TABPROJATIV (
+  PROJATIV     VARCHAR(4) NOT NULL,
+  NOME         VARCHAR(100),
+  TIPO         CHAR(1),
+  DT_INSERIR   DATE,
+  UNIDADE      VARCHAR(30),
+  CONSTRAINT PK_TABPROJATIV PRIMARY KEY (PROJATIV)
+);
+
+CREATE TABLE PPATABPROGRAMAS (
+  PROGRAMA     VARCHAR(4) NOT NULL,
+  OBJETIVOS    VARCHAR(2000),
+  CONSTRAINT PK_PPATABPROGRAMAS PRIMARY KEY (PROGRAMA)
+);
+
+/* ---------------------------------------------------------------- plan laws (PPA/LDO/LOA) */
+
+CREATE TABLE PPA_CADASTRO (
+  CODLEI       INTEGER NOT NULL,
+  LEI          VARCHAR(10),
+  DTPUBL       DATE,
+  TIPO_LANC    CHAR(2),
+  MODULO       VARCHAR(3),
+  CONSTRAINT PK_PPA_CADASTRO PRIMARY KEY (CODLEI)
+);
+
+CREATE TABLE PPA_PROGRAMA (
+  CODPROG      INTEGER NOT NULL,
+  PROGRAMA     VARCHAR(4),
+  CONSTRAINT PK_PPA_PROGRAMA PRIMARY KEY (CODPROG)
+);
+
+CREATE TABLE PPA_ACOES (
+  EMPRESA      INTEGER,
+  CODPROG      INTEGER,
+  CODLEI       INTEGER,
+  PROJATIV     VARCHAR(4),
+  META2        NUMERIC(15,2)
+);
+
+CREATE TABLE PARAMORC (
+  PERCE        NUMERIC(15,2),
+  LEI          VARCHAR(10),
+  DTLEI        DATE
+);
+
+CREATE TABLE CADDECRETO (
+  DECRETO      VARCHAR(10) NOT NULL,
+  LEI          VARCHAR(10),
+  DTLAN        DATE,
+  DATAPUB      DATE,
+  DTLEI        DATE,
+  CONSTRAINT PK_CADDECRETO PRIMARY KEY (DECRETO)
+);
+
+/* ---------------------------------------------------------------- application links */
+
+CREATE TABLE VINGRUPO (
+  VINGRUPO     VARCHAR(3) NOT NULL,
+  VINGRUPONOME VARCHAR(60),
+  CONSTRAINT PK_VINGRUPO PRIMARY KEY (VINGRUPO)
+);
+
+CREATE TABLE VINCODIGO (
+  VINGRUPO      VARCHAR(3) NOT NULL,
+  VINCODIGO     VARCHAR(3) NOT NULL,
+  VINCODIGONOME VARCHAR(60),
+  VINCODIGO_TCE VARCHAR(10),
+  CONSTRAINT PK_VINCODIGO PRIMARY KEY (VINGRUPO, VINCODIGO),
+  CONSTRAINT FK_VINCODIGO_VINGRUPO FOREIGN KEY (VINGRUPO) REFERENCES VINGRUPO (VINGRUPO)
+);
+
+/* ---------------------------------------------------------------- expense budget */
+
+CREATE TABLE TABCATEC (
+  CATEC        VARCHAR(20) NOT NULL,
+  ELEMENTO     VARCHAR(2),
+  DESDOBRO     VARCHAR(2),
+  NOME         VARCHAR(100),
+  COD_TCE      VARCHAR(13),
+  CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
+);
+
+-- Budget allocation lines ("fichas") of the execution.
+CREATE TABLE DESDIS (
+  FICHA        INTEGER NOT NULL,
+  EMPRESA      INTEGER,
+  EXTRA        CHAR(1),
+  CODLO        VARCHAR(10),
+  BALCO        VARCHAR(15),
+  COD_TCE      VARCHAR(20),
+  BALCO_TCE    VARCHAR(20),
+  DT_INSERIR   DATE,
+  DOTAC        NUMERIC(15,2),
+  FUNCAO       VARCHAR(2),
+  SUBFUNCAO    VARCHAR(3),
+  PROGRAMA     VARCHAR(4),
+  PROJATIV     VARCHAR(4),
+  CATEC        VARCHAR(20),
+  FONGRUPO     VARCHAR(3),
+  RPROC        CHAR(1),
+  CFPRO        VARCHAR(16),
+  VINGRUPO     VARCHAR(3),
+  VINCODIGO    VARCHAR(3),
+  PODER        VARCHAR(2),
+  ORGAO        VARCHAR(2),
+  UNIDADE      VARCHAR(3),
+  CREDITO      VARCHAR(2),
+  CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
+);
+
+CREATE INDEX IX_DESDIS_CODLO ON DESDIS (CODLO);
+
+-- Allocation lines as the budget law approved them (compared with DESDIS before a delivery).
+CREATE TABLE DESORC (
+  FICHA        INTEGER NOT NULL,
+  FUNCAO       VARCHAR(2),
+  SUBFUNCAO    VARCHAR(3),
+  PROGRAMA     VARCHAR(4),
+  PROJATIV     VARCHAR(4),
+  CATEC        VARCHAR(20),
+  FONGRUPO     VARCHAR(3),
+  DOTAC        NUMERIC(15,2),
+  CODLO        VARCHAR(10),
+  CONSTRAINT PK_DESORC PRIMARY KEY (FICHA)
+);
+
+-- Supplements (VALOR > 0) and reductions (VALOR < 0) of allocations, by decree.
+CREATE TABLE DESALD (
+  FICHA        INTEGER,
+  VALOR        NUMERIC(15,2),
+  DTLAN        DATE,
+  DECRETO      VARCHAR(10),
+  IE           INTEGER
+);
+
+CREATE INDEX IX_DESALD_FICHA ON DESALD (FICHA);
+
+/* ---------------------------------------------------------------- suppliers, commitments, payments */
+
+CREATE TABLE DESFOR (
+  CODIF         INTEGER NOT NULL,
+  INSMF         VARCHAR(20),
+  NOME          VARCHAR(80),
+  ENDER         VARCHAR(120),
+  NUMERO        VARCHAR(10),
+  BAIRRO        VARCHAR(80),
+  CEP           VARCHAR(10),
+  TELEF         VARCHAR(20),
+  CEPCI         VARCHAR(80),
+  UF            CHAR(2),
+  CODTIP        CHAR(2),
+  AUDESP_NUMERO VARCHAR(20),
+  CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
+);
+
+CREATE INDEX IX_DESFOR_INSMF ON DESFOR (INSMF);
+CREATE INDEX IX_DESFOR_AUDESP_NUMERO ON DESFOR (AUDESP_NUMERO);
+
+CREATE TABLE CADOBRA (
+  SEQUENCIAL   INTEGER NOT NULL,
+  CONSTRAINT PK_CADOBRA PRIMARY KEY (SEQUENCIAL)
+);
+
+/* Commitments (empenhos). An annulment or reinforcement is a row of its own whose PKEMPA names
+   the commitment it changes; annulments carry a negative VADEM. Carried-over payables of earlier
+   years are rows dated in those years on allocations of plan account 3211... */
+CREATE TABLE DESPES (
+  PKEMP        INTEGER NOT NULL,
+  FICHA        INTEGER,
+  NEMPG        VARCHAR(10),
+  DATAE        DATE,
+  VADEM        NUMERIC(15,2),
+  TPEM         CHAR(2),
+  LICIT        VARCHAR(40),
+  PROCLIC      VARCHAR(20),
+  PRODU        VARCHAR(2000),
+  CATEGORIA    VARCHAR(1),
+  GRUPO        VARCHAR(1),
+  MODALIDADE   VARCHAR(2),
+  ELEMENTO     VARCHAR(2),
+  DESDOBRO     VARCHAR(2),
+  CATEC        VARCHAR(20),
+  CATEC_ANT    VARCHAR(20),
+  CODIF        INTEGER,
+  VINGRUPO     VARCHAR(3),
+  VINCODIGO    VARCHAR(3),
+  CODOBRA      INTEGER,
+  CODLO_ANT    VARCHAR(10),
+  CFPRO_ANT    VARCHAR(16),
+  FRG          VARCHAR(3),
+  ANO_RESTO    INTEGER,
+  PKEMPA       INTEGER,
+  PROC         VARCHAR(20),
+  CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP),
+  CONSTRAINT FK_DESPES_DESDIS FOREIGN KEY (FICHA) REFERENCES DESDIS (FICHA)
+);
+
+CREATE INDEX IX_DESPES_PKEMPA ON DESPES (PKEMPA);
+CREATE INDEX IX_DESPES_DATAE ON DESPES (DATAE);
+CREATE INDEX IX_DESPES_CODIF ON DESPES (CODIF);
+
+/* Parcels of a commitment: each parcel is liquidated (DTLIQ, VALIQ) and later paid
+   (DTPAG, VAPAG). VIEWLIQ and VIEWVAPAG below read the two halves. */
+CREATE TABLE DESSUB (
+  PKEMP        INTEGER NOT NULL,
+  NUMSUB       INTEGER NOT NULL,
+  DTLIQ        DATE,
+  VALIQ        NUMERIC(15,2),
+  VAPAG        NUMERIC(15,2),
+  DTPAG        DATE,
+  CONSTRAINT PK_DESSUB PRIMARY KEY (PKEMP, NUMSUB)
+);
+
+CREATE INDEX IX_DESSUB_DTPAG ON DESSUB (DTPAG);
+
+CREATE TABLE ORDPAG (
+  ORDPG        INTEGER NOT NULL,
+  ORDPGSEQ     INTEGER,
+  DTPAG        DATE,
+  COMP         CHAR(1),
+  EMPRESA      INTEGER,
+  CONSTRAINT PK_ORDPAG PRIMARY KEY (ORDPG)
+);
+
+CREATE INDEX IX_ORDPAG_DTPAG ON ORDPAG (DTPAG);
+
+CREATE TABLE SUBORD (
+  PKEMP        INTEGER NOT NULL,
+  NUMSUB       INTEGER NOT NULL,
+  ORDPG        INTEGER,
+  CONSTRAINT PK_SUBORD PRIMARY KEY (PKEMP, NUMSUB)
+);
+
+-- Apportionment of each payment (cheque or transfer) over the commitments it pays.
+CREATE TABLE RATEIO_PAGAMENTO (
+  ID           INTEGER NOT NULL,
+  ORDPG        INTEGER,
+  PKEMP        INTEGER,
+  NEMPG        VARCHAR(10),
+  NUMSUB       INTEGER,
+  DTLAN        DATE,
+  ITEM         VARCHAR(5),
+  VALOR        NUMERIC(15,2),
+  DESCO        NUMERIC(15,2),
+  CHEQN        VARCHAR(15),
+  CONTA        VARCHAR(12),
+  EMPRESA      INTEGER,
+  CONSTRAINT PK_RATEIO_PAGAMENTO PRIMARY KEY (ID)
+);
+
+CREATE INDEX IX_RATEIO_PAGAMENTO_PKEMP ON RATEIO_PAGAMENTO (PKEMP);
+CREATE INDEX IX_RATEIO_PAGAMENTO_ORDPG ON RATEIO_PAGAMENTO (ORDPG);
+CREATE INDEX IX_RATEIO_PAGAMENTO_DTLAN ON RATEIO_PAGAMENTO (DTLAN);
+
+/* ---------------------------------------------------------------- revenue */
+
+CREATE TABLE RECTAB (
+  CODRE        VARCHAR(13) NOT NULL,
+  NOMRE        VARCHAR(60),
+  CODRE_ORIGEM VARCHAR(20),
+  VALIDO       CHAR(1),
+  CONSTRAINT PK_RECTAB PRIMARY KEY (CODRE)
+);
+
+CREATE TABLE RECDIS (
+  FICHA        INTEGER NOT NULL,
+  CODRE        VARCHAR(13),
+  EXTRA        CHAR(1),
+  EMPRESA      INTEGER,
+  COD_TCE      VARCHAR(18),
+  EXP_TCE      CHAR(1),
+  BALCO_TCE    VARCHAR(18),
+  TOTOR        NUMERIC(15,2),
+  VINGRUPO     VARCHAR(3),
+  VINCODIGO    VARCHAR(3),
+  CONSTRAINT PK_RECDIS PRIMARY KEY (FICHA)
+);
+
+CREATE TABLE RECORC_DEDUCOES (
+  FICHA        INTEGER NOT NULL,
+  CODRE        VARCHAR(13),
+  CODRE_REF    VARCHAR(13) NOT NULL,
+  COD_TCE      VARCHAR(21),
+  CONSTRAINT PK_RECORC_DEDUCOES PRIMARY KEY (FICHA, CODRE_REF),
+  CONSTRAINT FK_RECORC_DEDUCOES_RECDIS FOREIGN KEY (FICHA) REFERENCES RECDIS (FICHA)
+);
+
+-- Revenue entries: budget receipts and the withholdings made on payments (PKEMP, NUMSUB).
+CREATE TABLE RECEIT (
+  PKEMP        INTEGER,
+  NUMSUB       INTEGER,
+  FICHA        INTEGER,
+  DTLAN        DATE,
+  DTREC        DATE,
+  VAREC        NUMERIC(15,2),
+  CODIF        INTEGER,
+  CONVENIO     VARCHAR(20)
+);
+
+CREATE INDEX IX_RECEIT_FICHA ON RECEIT (FICHA);
+CREATE INDEX IX_RECEIT_PKEMP ON RECEIT (PKEMP);
+CREATE INDEX IX_RECEIT_DTLAN ON RECEIT (DTLAN);
+
+CREATE TABLE CADCONV (
+  CONVENIO           VARCHAR(20) NOT NULL,
+  ANO                VARCHAR(4),
+  DATA               DATE,
+  CODIF_CONC         INTEGER,
+  ESPECIF            VARCHAR(500),
+  VALOR              NUMERIC(15,2),
+  VALORCONTRAPARTIDA NUMERIC(15,2),
+  VINGRUPO           VARCHAR(3),
+  VINCODIGO          VARCHAR(3),
+  DATA_ANU           DATE,
+  EMPRESA            INTEGER,
+  CONSTRAINT PK_CADCONV PRIMARY KEY (CONVENIO)
+);
+
+CREATE TABLE CADCONVADITAMENTO (
+  CONVENIO     VARCHAR(20) NOT NULL,
+  VALOR        NUMERIC(15,2),
+  CONSTRAINT FK_CADCONVADITAMENTO_CADCONV FOREIGN KEY (CONVENIO) REFERENCES CADCONV (CONVENIO)
+);
+
+/* ---------------------------------------------------------------- banks and cash */
+
+CREATE TABLE BANCOS (
+  BANCO        VARCHAR(3) NOT NULL,
+  NOME         VARCHAR(60),
+  CONSTRAINT PK_BANCOS PRIMARY KEY (BANCO)
+);
+
+-- Bank and cash accounts. Cash accounts have bank '000' or plan account 3111...
+CREATE TABLE DESCON (
+  CONTA        VARCHAR(12) NOT NULL,
+  BANCO        VARCHAR(3),
+  AGENCIA      VARCHAR(8),
+  RECUR        VARCHAR(60),
+  BALCO        VARCHAR(15),
+  BALCO_TCE    VARCHAR(21),
+  EMPRESA      INTEGER,
+  CONTAC       VARCHAR(20),
+  CLASSPI      VARCHAR(2),
+  DT_INSERIR   DATE,
+  TIPO         VARCHAR(2),
+  DEBIT        NUMERIC(15,2),
+  CREDI        NUMERIC(15,2),
+  SALDO        NUMERIC(15,2),
+  VINGRUPO     VARCHAR(3),
+  VINCODIGO    VARCHAR(3),
+  CONSTRAINT PK_DESCON PRIMARY KEY (CONTA)
+);
+
+CREATE TABLE ORDCRE (
+  ORDCRE       INTEGER NOT NULL,
+  ORDPG        INTEGER,
+  CONSTRAINT PK_ORDCRE PRIMARY KEY (ORDCRE)
+);
+
+CREATE TABLE CHEQORD (
+  CHEQORD      INTEGER NOT NULL,
+  ORDPG        INTEGER,
+  CONSTRAINT PK_CHEQORD PRIMARY KEY (CHEQORD)
+);
+
+/* Cash book: every movement of an account. CREDI puts money into the account, DEBIT takes it
+   out, so an account's book balance is SUM(CREDI - DEBIT); the year's opening balance is a
+   movement dated 1 January. DTCONC is the date the bank statement shows the movement
+   (null: not yet shown), which is what the bank reconciliation works from. */
+CREATE TABLE ORDCAI (
+  DTLAN        DATE,
+  ORDCRE       INTEGER,
+  NTRANSF      INTEGER,
+  CHEQN        VARCHAR(15),
+  CONTA        VARCHAR(12),
+  NOME         VARCHAR(100),
+  DEBIT        NUMERIC(15,2),
+  CREDI        NUMERIC(15,2),
+  CHEQORD      INTEGER,
+  DTCONC       DATE
+);
+
+CREATE INDEX IX_ORDCAI_CONTA ON ORDCAI (CONTA);
+CREATE INDEX IX_ORDCAI_DTLAN ON ORDCAI (DTLAN);
+
+/* Bank statement lines that the books do not hold yet (bank fees, interest, automatic
+   debits). DTBAIXA is the date the entity booked or otherwise settled the line. */
+CREATE TABLE EXTRATO (
+  ID           INTEGER NOT NULL,
+  CONTA        VARCHAR(12) NOT NULL,
+  DTLAN        DATE NOT NULL,
+  DOC          VARCHAR(15),
+  NOME         VARCHAR(80),
+  DEBIT        NUMERIC(15,2) DEFAULT 0,
+  CREDI        NUMERIC(15,2) DEFAULT 0,
+  DTBAIXA      DATE,
+  CONSTRAINT PK_EXTRATO PRIMARY KEY (ID),
+  CONSTRAINT FK_EXTRATO_DESCON FOREIGN KEY (CONTA) REFERENCES DESCON (CONTA)
+);
+
+CREATE GENERATOR GEN_EXTRATO_ID;
+
+/* ---------------------------------------------------------------- warehouse */
+
+CREATE TABLE DESTINO (
+  COD          VARCHAR(9) NOT NULL,
+  DESTI        VARCHAR(60),
+  RESP         VARCHAR(60),
+  EMPRESA      INTEGER,
+  CONSTRAINT PK_DESTINO PRIMARY KEY (COD)
+);
+
+CREATE TABLE CENTROCUSTO (
+  CODCCUSTO    INTEGER NOT NULL,
+  DESCR        VARCHAR(60),
+  DESTINO      VARCHAR(9),
+  CONSTRAINT PK_CENTROCUSTO PRIMARY KEY (CODCCUSTO)
+);
+
+CREATE TABLE CADEST (
+  CADPRO       VARCHAR(20) NOT NULL,
+  DISC1        VARCHAR(100),
+  UNID1        VARCHAR(10),
+  CONSTRAINT PK_CADEST PRIMARY KEY (CADPRO)
+);
+
+CREATE TABLE REQUI (
+  REQUI        INTEGER NOT NULL,
+  DATAE        DATE,
+  DTPAG        DATE,
+  ENTR         CHAR(1),
+  SAID         CHAR(1),
+  CONSTRAINT PK_REQUI PRIMARY KEY (REQUI)
+);
+
+CREATE TABLE ICADREQ (
+  REQUI        INTEGER NOT NULL,
+  CADPRO       VARCHAR(20),
+  QUAN1        NUMERIC(15,4),
+  QUAN2        NUMERIC(15,4),
+  VATO1        NUMERIC(15,3),
+  CODCCUSTO    INTEGER,
+  CONSTRAINT FK_ICADREQ_REQUI FOREIGN KEY (REQUI) REFERENCES REQUI (REQUI)
+);
+
+/* ---------------------------------------------------------------- court plan and journal */
+
+CREATE TABLE CONPLA_TCE (
+  BALCO                   VARCHAR(21) NOT NULL,
+  ESPECIFIC               VARCHAR(100),
+  IDENTIFICADOR_SUP_FINAN CHAR(1),
+  TITCO                   VARCHAR(150),
+  CONSTRAINT PK_CONPLA_TCE PRIMARY KEY (BALCO)
+);
+
+/* One row per journal line in the court's plan. Lines of one SAGRES entry share SEQ_SAGRES.
+   No foreign keys and no triggers: the suite loads a whole year of lines at once. */
+CREATE TABLE CONDIA_TCE (
+  SEQUENCIA       INTEGER NOT NULL,
+  SEQ_SAGRES      INTEGER,
+  DATAE           DATE,
+  BALCO           VARCHAR(21),
+  CREDI           NUMERIC(15,2),
+  DEBIT           NUMERIC(15,2),
+  IE              INTEGER,
+  ESTORNO         CHAR(1),
+  EVENTO          VARCHAR(20),
+  CHAVE           VARCHAR(30),
+  CODLO           VARCHAR(10),
+  UG              INTEGER,
+  DISCRI          VARCHAR(180),
+  ISF             VARCHAR(3),
+  FONGRUPO        VARCHAR(3),
+  BANCO           VARCHAR(3),
+  AGENCIA         VARCHAR(6),
+  DVAGENCIA       VARCHAR(1),
+  CONTA_XML       VARCHAR(12),
+  DVCONTA_XML     VARCHAR(1),
+  CONTA_TIPO      VARCHAR(1),
+  FORN_IDENT      VARCHAR(20),
+  FORN_TIPO       VARCHAR(1),
+  CODRE           VARCHAR(25),
+  CDCATEC         VARCHAR(20),
+  UO              VARCHAR(10),
+  CDFUNCAO        VARCHAR(2),
+  CDSUBFUNCAO     VARCHAR(3),
+  CDPROGRAMA      VARCHAR(4),
+  CDPROJATIV      VARCHAR(4),
+  NUMEROATO       VARCHAR(20),
+  DECRETO_TIPOALT VARCHAR(2),
+  NDOC            VARCHAR(10),
+  ANO_DOC         INTEGER,
+  NDOC_TIPO       VARCHAR(2),
+  DATA_XML        DATE,
+  DTREF           DATE,
+  NUMLIQ          INTEGER,
+  ORDPGSEQ        INTEGER,
+  VINGRUPO        VARCHAR(3),
+  VINCODIGO       VARCHAR(3),
+  ORGAORECEBEDOR  VARCHAR(10),
+  ORGAOCONCESSOR  VARCHAR(10),
+  FICHA_DES       INTEGER,
+  CONSTRAINT PK_CONDIA_TCE PRIMARY KEY (SEQUENCIA)
+);
+
+/* Every query of the module restricts the journal to a period; descending so that the
+   "last journal date" check (MAX(DATAE)) reads one key instead of the whole table. */
+CREATE DESCENDING INDEX IX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
+
+/* ---------------------------------------------------------------- module-owned registers */
+
+CREATE TABLE TCEPI_AGENTEPOLITICO (
+  CODIGO       INTEGER NOT NULL,
+  CPF          VARCHAR(15),
+  RG           VARCHAR(10),
+  ORGAO        VARCHAR(10),
+  NOME         VARCHAR(60),
+  MUNICIPIO    VARCHAR(60),
+  UF           VARCHAR(2),
+  EMAIL        VARCHAR(50),
+  TIPO         VARCHAR(1),
+  DATA         DATE,
+  CONSTRAINT PK_TCEPI_AGENTEPOLITICO PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEPI_GESTOR (
+  CODIGO       INTEGER NOT NULL,
+  CODIGO_AG    INTEGER,
+  UNIDADE      VARCHAR(10),
+  DTINI        DATE,
+  DTFIM        DATE,
+  CONSTRAINT PK_TCEPI_GESTOR PRIMARY KEY (CODIGO),
+  CONSTRAINT FK_TCEPI_GESTOR_AGENTE FOREIGN KEY (CODIGO_AG)
+    REFERENCES TCEPI_AGENTEPOLITICO (CODIGO)
+);
+
+CREATE TABLE TCEPI_ORDENADOR (
+  CODIGO       INTEGER NOT NULL,
+  CODIGO_AG    INTEGER,
+  UNIDADE      VARCHAR(10),
+  DTINI        DATE,
+  DTFIM        DATE,
+  CONSTRAINT PK_TCEPI_ORDENADOR PRIMARY KEY (CODIGO),
+  CONSTRAINT FK_TCEPI_ORDENADOR_AGENTE FOREIGN KEY (CODIGO_AG)
+    REFERENCES TCEPI_AGENTEPOLITICO (CODIGO)
+);
+
+CREATE INDEX IX_TCEPI_GESTOR_UNIDADE ON TCEPI_GESTOR (UNIDADE);
+CREATE INDEX IX_TCEPI_ORDENADOR_UNIDADE ON TCEPI_ORDENADOR (UNIDADE);
+
+-- Bank reconciliation items sent to the court, per reference month (MM.YYYY).
+CREATE TABLE SAGRES_CONCILIA (
+  EMPRESA      INTEGER NOT NULL,
+  REF          VARCHAR(10) NOT NULL,
+  BANCO        VARCHAR(3) NOT NULL,
+  AGENCIA      VARCHAR(6) NOT NULL,
+  CONTA        VARCHAR(12) NOT NULL,
+  TIPOCONTA    VARCHAR(10) NOT NULL,
+  ID           DOUBLE PRECISION NOT NULL,
+  TIPOCONCILIA VARCHAR(10),
+  DESCRICAO    VARCHAR(80),
+  DATAFATO     DATE,
+  CHEQUE       VARCHAR(10),
+  DOC          VARCHAR(11),
+  VALOR        DOUBLE PRECISION,
+  SALDO        DOUBLE PRECISION,
+  CONSTRAINT PK_SAGRES_CONCILIA PRIMARY KEY (ID)
+);
+
+CREATE INDEX IX_SAGRES_CONCILIA_REF ON SAGRES_CONCILIA (REF);
+
+-- Suppliers sent to the court this year, each once, under the month first sent.
+CREATE TABLE SAGRES_FORNECEDOR (
+  CPFCNPJ      VARCHAR(20) NOT NULL,
+  REF          VARCHAR(10) NOT NULL,
+  NOME         VARCHAR(80),
+  ENDERECO     VARCHAR(120),
+  NUMERO       VARCHAR(10),
+  BAIRRO       VARCHAR(80),
+  CEP          VARCHAR(20),
+  FONE         VARCHAR(20),
+  TIPO         VARCHAR(10),
+  UF           VARCHAR(2),
+  CIDADE       VARCHAR(80),
+  CONSTRAINT PK_SAGRES_FORNECEDOR PRIMARY KEY (CPFCNPJ)
+);
+
+-- Annex PDFs published on the transparency portal.
+CREATE TABLE TAB_TRANSP_WEB (
+  CODIGO       INTEGER NOT NULL,
+  EXERCICIO    VARCHAR(4),
+  ENTIDADE     INTEGER,
+  GRUPO        VARCHAR(20),
+  SUBGRUPO     VARCHAR(20),
+  CODIGOREL    VARCHAR(10),
+  RELATORIO    VARCHAR(120),
+  ITEM         VARCHAR(20),
+  PERIODO      VARCHAR(30),
+  PDF          BLOB SUB_TYPE 0,
+  CONSTRAINT PK_TAB_TRANSP_WEB PRIMARY KEY (CODIGO)
+);
+
+/* ---------------------------------------------------------------- generated keys */
+
+CREATE GENERATOR GEN_SAGRES_CONCILIA_ID;
+CREATE GENERATOR GEN_TCEPI_AGENTEPOLITICO_ID;
+CREATE GENERATOR GEN_TCEPI_GESTOR_ID;
+CREATE GENERATOR GEN_TCEPI_ORDENADOR_ID;
+CREATE GENERATOR GEN_TAB_TRANSP_WEB_ID;
+
+SET TERM ^ ;
+
+/* New rows are posted with key 0 (or none); the database hands out the next number. */
+CREATE TRIGGER SAGRES_CONCILIA_BI FOR SAGRES_CONCILIA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL OR NEW.ID = 0) THEN
+    NEW.ID = NEXT VALUE FOR GEN_SAGRES_CONCILIA_ID;
+END^
+
+CREATE TRIGGER TCEPI_AGENTEPOLITICO_BI FOR TCEPI_AGENTEPOLITICO ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.CODIGO IS NULL OR NEW.CODIGO = 0) THEN
+    NEW.CODIGO = NEXT VALUE FOR GEN_TCEPI_AGENTEPOLITICO_ID;
+END^
+
+CREATE TRIGGER TCEPI_GESTOR_BI FOR TCEPI_GESTOR ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.CODIGO IS NULL OR NEW.CODIGO = 0) THEN
+    NEW.CODIGO = NEXT VALUE FOR GEN_TCEPI_GESTOR_ID;
+END^
+
+CREATE TRIGGER TCEPI_ORDENADOR_BI FOR TCEPI_ORDENADOR ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.CODIGO IS NULL OR NEW.CODIGO = 0) THEN
+    NEW.CODIGO = NEXT VALUE FOR GEN_TCEPI_ORDENADOR_ID;
+END^
+
+CREATE TRIGGER TAB_TRANSP_WEB_BI FOR TAB_TRANSP_WEB ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.CODIGO IS NULL OR NEW.CODIGO = 0) THEN
+    NEW.CODIGO = NEXT VALUE FOR GEN_TAB_TRANSP_WEB_ID;
+END^
+
+CREATE TRIGGER EXTRATO_BI FOR EXTRATO ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL OR NEW.ID = 0) THEN
+    NEW.ID = NEXT VALUE FOR GEN_EXTRATO_ID;
+END^
+
+/* ---------------------------------------------------------------- maintenance lock */
+
+CREATE PROCEDURE VERIFICA_BLOQUEIO AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM CADCLI WHERE BLOQBANCO = 'S')) THEN
+    EXCEPTION BANCO_BLOQUEADO;
+END^
+
+CREATE TRIGGER TCEPI_AGENTEPOLITICO_BLOQ FOR TCEPI_AGENTEPOLITICO
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER TCEPI_GESTOR_BLOQ FOR TCEPI_GESTOR
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER TCEPI_ORDENADOR_BLOQ FOR TCEPI_ORDENADOR
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER TAB_TRANSP_WEB_BLOQ FOR TAB_TRANSP_WEB
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER SAGRES_CONCILIA_BLOQ FOR SAGRES_CONCILIA
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER SAGRES_FORNECEDOR_BLOQ FOR SAGRES_FORNECEDOR
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER RECDIS_BLOQ FOR RECDIS
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER RECORC_DEDUCOES_BLOQ FOR RECORC_DEDUCOES
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER TABCATEC_BLOQ FOR TABCATEC
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER TABEMPRESA_BLOQ FOR TABEMPRESA
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER TABUNIDADE_BLOQ FOR TABUNIDADE
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER TABPROGRAMA_BLOQ FOR TABPROGRAMA
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER TABPROJATIV_BLOQ FOR TABPROJATIV
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER DESCON_BLOQ FOR DESCON
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+CREATE TRIGGER DESDIS_BLOQ FOR DESDIS
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN EXECUTE PROCEDURE VERIFICA_BLOQUEIO; END^
+
+/* A commitment may not be lowered below what its annulments already took from it. Only
+   updates are checked: loading commitments runs no trigger. */
+CREATE TRIGGER DESPES_BU_ANULADO FOR DESPES ACTIVE BEFORE UPDATE POSITION 0 AS
+DECLARE ANULADO NUMERIC(15,2);
+BEGIN
+  IF (NEW.VADEM IS DISTINCT FROM OLD.VADEM AND NEW.VADEM > 0) THEN
+  BEGIN
+    SELECT COALESCE(-SUM(A.VADEM), 0) FROM DESPES A
+     WHERE A.PKEMPA = NEW.PKEMP AND A.PKEMP <> NEW.PKEMP AND A.VADEM < 0
+      INTO :ANULADO;
+    IF (NEW.VADEM < ANULADO) THEN
+      EXCEPTION VALOR_MENOR_ANULADO;
+  END
+END^
+
+SET TERM ; ^
+
+/* ---------------------------------------------------------------- views */
+
+-- Liquidations: one row per liquidated parcel of a commitment.
+CREATE VIEW VIEWLIQ (PKEMP, DATAE, VADEM) AS
+  SELECT PKEMP, DTLIQ, VALIQ FROM DESSUB WHERE DTLIQ IS NOT NULL;
+
+-- Payments: one row per paid parcel of a commitment.
+CREATE VIEW VIEWVAPAG (PKEMP, VAPAG, DTPAG) AS
+  SELECT PKEMP, VAPAG, DTPAG FROM DESSUB WHERE DTPAG IS NOT NULL;
+
+/* ---------------------------------------------------------------- selectable procedures */
+
+SET TERM ^ ;
+
+/* Commitments still payable at a date, carried-over payables of earlier years included.
+   One row per commitment (annulments and reinforcements are folded into the commitment they
+   name in PKEMPA), all amounts as of the date:
+     VADEM        committed, net of annulments;
+     APAGAR       still to pay (VADEM - paid); only rows with something to pay come out;
+     PROCESSADO   liquidated but not paid;
+     NPROCESSADO  committed but not liquidated.
+   A carried-over payable on a "processed" allocation (RPROC = 'S') was liquidated in its own
+   year, so it counts as liquidated whole. A payment never counts as more than liquidated. */
+CREATE PROCEDURE CALCULA_APAGAR (DATA_REF DATE)
+RETURNS (
+  FICHA        INTEGER,
+  PKEMP        INTEGER,
+  VADEM        NUMERIC(15,2),
+  APAGAR       NUMERIC(15,2),
+  PROCESSADO   NUMERIC(15,2),
+  NPROCESSADO  NUMERIC(15,2),
+  NEMPG        VARCHAR(10),
+  CATEC        VARCHAR(20))
+AS
+DECLARE LIQUIDADO NUMERIC(15,2);
+DECLARE PAGO NUMERIC(15,2);
+DECLARE RPROC CHAR(1);
+BEGIN
+  FOR SELECT E.PKEMP, E.FICHA, E.NEMPG, E.CATEC, COALESCE(E.VADEM, 0), D.RPROC
+        FROM DESPES E
+        LEFT JOIN DESDIS D ON D.FICHA = E.FICHA
+       WHERE E.DATAE <= :DATA_REF
+         AND (E.PKEMPA IS NULL OR E.PKEMPA = E.PKEMP)
+        INTO :PKEMP, :FICHA, :NEMPG, :CATEC, :VADEM, :RPROC
+  DO
+  BEGIN
+    VADEM = VADEM + COALESCE((SELECT SUM(A.VADEM) FROM DESPES A
+                               WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP
+                                 AND A.DATAE <= :DATA_REF), 0);
+    PAGO = COALESCE((SELECT SUM(P.VAPAG) FROM VIEWVAPAG P
+                      WHERE P.PKEMP = :PKEMP AND P.DTPAG <= :DATA_REF), 0);
+    IF (RPROC = 'S') THEN
+      LIQUIDADO = VADEM;
+    ELSE
+      LIQUIDADO = COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L
+                             WHERE L.PKEMP = :PKEMP AND L.DATAE <= :DATA_REF), 0);
+    LIQUIDADO = MINVALUE(MAXVALUE(LIQUIDADO, PAGO), VADEM);
+    APAGAR = VADEM - PAGO;
+    IF (APAGAR > 0) THEN
+    BEGIN
+      PROCESSADO = LIQUIDADO - PAGO;
+      NPROCESSADO = VADEM - LIQUIDADO;
+      SUSPEND;
+    END
+  END
+END^
+
+/* Bank reconciliation of every account at a date, in the groups the court's layout counts:
+     0  bank statement balance (CREDI = SALDO = the balance)
+     1  deposits booked, not yet credited by the bank        (CREDI)
+     2  credits on the statement not booked                  (CREDI)
+     3  cheques and payments booked, not yet debited by the bank (DEBIT)
+     4  debits on the statement not booked                   (DEBIT)
+     5  book balance (SALDO; beyond the court's groups)
+   Book balance = statement balance + group 1 - group 3 - group 2 + group 4.
+   Cash accounts (bank '000' or plan 3111...) have no statement: balances only. */
+CREATE PROCEDURE CONCILIA (DATA_REF DATE)
+RETURNS (
+  CONTA        VARCHAR(12),
+  GRUPO        INTEGER,
+  NOME         VARCHAR(80),
+  DTLAN        DATE,
+  CHEQN        VARCHAR(15),
+  CREDI        NUMERIC(15,2),
+  DEBIT        NUMERIC(15,2),
+  SALDO        NUMERIC(15,2))
+AS
+DECLARE CAIXA SMALLINT;
+DECLARE CONTABIL NUMERIC(15,2);
+DECLARE BANCARIO NUMERIC(15,2);
+DECLARE ENTRADA NUMERIC(15,2);
+DECLARE SAIDA NUMERIC(15,2);
+DECLARE ORIGEM SMALLINT;
+BEGIN
+  FOR SELECT C.CONTA,
+             IIF(C.BANCO = '000' OR C.BALCO STARTING WITH '3111', 1, 0)
+        FROM DESCON C
+       ORDER BY C.CONTA
+        INTO :CONTA, :CAIXA
+  DO
+  BEGIN
+    CONTABIL = COALESCE((SELECT SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) FROM ORDCAI O
+                          WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA_REF), 0);
+    BANCARIO = CONTABIL;
+    SALDO = 0;
+    IF (CAIXA = 0) THEN
+      /* ORIGEM 0: book movements the statement does not show yet;
+         ORIGEM 1: statement lines the books do not hold yet. */
+      FOR SELECT 0, SUBSTRING(O.NOME FROM 1 FOR 80), O.DTLAN, O.CHEQN,
+                 COALESCE(O.CREDI, 0), COALESCE(O.DEBIT, 0)
+            FROM ORDCAI O
+           WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA_REF
+             AND (O.DTCONC IS NULL OR O.DTCONC > :DATA_REF)
+          UNION ALL
+          SELECT 1, X.NOME, X.DTLAN, X.DOC, COALESCE(X.CREDI, 0), COALESCE(X.DEBIT, 0)
+            FROM EXTRATO X
+           WHERE X.CONTA = :CONTA AND X.DTLAN <= :DATA_REF
+             AND (X.DTBAIXA IS NULL OR X.DTBAIXA > :DATA_REF)
+            INTO :ORIGEM, :NOME, :DTLAN, :CHEQN, :ENTRADA, :SAIDA
+      DO
+      BEGIN
+        IF (ORIGEM = 0) THEN
+          BANCARIO = BANCARIO - ENTRADA + SAIDA;
+        ELSE
+          BANCARIO = BANCARIO + ENTRADA - SAIDA;
+        IF (ENTRADA <> 0) THEN
+        BEGIN
+          GRUPO = IIF(ORIGEM = 0, 1, 2);
+          CREDI = ENTRADA;
+          DEBIT = 0;
+          SUSPEND;
+        END
+        IF (SAIDA <> 0) THEN
+        BEGIN
+          GRUPO = IIF(ORIGEM = 0, 3, 4);
+          CREDI = 0;
+          DEBIT = SAIDA;
+          SUSPEND;
+        END
+      END
+    GRUPO = 0;
+    NOME = 'SALDO CONFORME EXTRATO BANCARIO';
+    DTLAN = DATA_REF;
+    CHEQN = NULL;
+    CREDI = BANCARIO;
+    DEBIT = 0;
+    SALDO = BANCARIO;
+    SUSPEND;
+    GRUPO = 5;
+    NOME = 'SALDO CONFORME CONTABILIDADE';
+    CREDI = CONTABIL;
+    SALDO = CONTABIL;
+    SUSPEND;
+  END
+END^
+
+/* The same reconciliation in the groups of the reconciliation annex: 1 statement balance
+   (the starting point), 2 deposits not yet credited, 3 cheques not yet debited, 4 statement
+   debits not booked, 5 statement credits not booked, 6 book balance (where it ends).
+   Ordered by account and group, the rows read as the printed reconciliation. */
+CREATE PROCEDURE CONCILIACAO (DATA_REF DATE)
+RETURNS (
+  CONTA        VARCHAR(12),
+  GRUPO        INTEGER,
+  DATA         DATE,
+  CHEQUE       VARCHAR(7),
+  CREDIT       DOUBLE PRECISION,
+  DEBIT        DOUBLE PRECISION,
+  SALDO        DOUBLE PRECISION)
+AS
+DECLARE ITEM_GRUPO INTEGER;
+DECLARE ITEM_CHEQN VARCHAR(15);
+BEGIN
+  FOR SELECT C.CONTA, C.GRUPO, C.DTLAN, C.CHEQN, C.CREDI, C.DEBIT, C.SALDO
+        FROM CONCILIA(:DATA_REF) C
+        INTO :CONTA, :ITEM_GRUPO, :DATA, :ITEM_CHEQN, :CREDIT, :DEBIT, :SALDO
+  DO
+  BEGIN
+    GRUPO = DECODE(ITEM_GRUPO, 0, 1, 1, 2, 2, 5, 3, 3, 4, 4, 5, 6);
+    CHEQUE = SUBSTRING(ITEM_CHEQN FROM 1 FOR 7);
+    IF (GRUPO IN (1, 6)) THEN
+    BEGIN
+      CREDIT = 0;
+      DEBIT = 0;
+    END
+    SUSPEND;
+  END
+END^
+
+/* Revenue execution of every budget revenue line, with the classification levels its code
+   belongs to. A revenue code has ten digits written 9999.99.99.99; level k keeps the digits
+   of levels 1..k (1, 2, 3, 4, 6, 8 and 10 digits) and pads the rest with zeros, in the same
+   written form, so ordering by level code lists the classification as a tree. Levels 3 to 5
+   are null when the code has nothing at that level (its digits there are zeros). The names
+   come from RECTAB rows registered under the padded codes.
+     ORCADA_ATUAL  forecast of the line
+     MES           collected from DATA_INI to DATA_FIM
+     ATUAL         collected from 1 January of DATA_FIM's year to DATA_FIM
+     DIF_MAIS      collected above the forecast (else 0)
+     DIF_MENOS     missing to reach the forecast (else 0)
+   A receipt is dated by DTREC, or by DTLAN when it has no receipt date. */
+CREATE PROCEDURE RECEITA_NIVEL (DATA_INI DATE, DATA_FIM DATE)
+RETURNS (
+  N1 VARCHAR(20), N2 VARCHAR(20), N3 VARCHAR(20), N4 VARCHAR(20),
+  N5 VARCHAR(20), N6 VARCHAR(20), N7 VARCHAR(20),
+  NOME1 VARCHAR(100), NOME2 VARCHAR(100), NOME3 VARCHAR(100), NOME4 VARCHAR(100),
+  NOME5 VARCHAR(100), NOME6 VARCHAR(100), NOME7 VARCHAR(100),
+  FICHA        INTEGER,
+  ORCADA_ATUAL NUMERIC(15,2),
+  MES          NUMERIC(15,2),
+  ATUAL        NUMERIC(15,2),
+  DIF_MAIS     NUMERIC(15,2),
+  DIF_MENOS    NUMERIC(15,2))
+AS
+DECLARE DIGITOS VARCHAR(20);
+DECLARE INICIO_ANO DATE;
+BEGIN
+  INICIO_ANO = DATEADD(-EXTRACT(YEARDAY FROM DATA_FIM) DAY TO DATA_FIM);
+  FOR SELECT R.FICHA, COALESCE(R.TOTOR, 0),
+             RPAD(SUBSTRING(REPLACE(REPLACE(COALESCE(R.CODRE, ''), '.', ''), ' ', '')
+                            FROM 1 FOR 10), 10, '0')
+        FROM RECDIS R
+       WHERE COALESCE(R.EXTRA, 'N') = 'N'
+        INTO :FICHA, :ORCADA_ATUAL, :DIGITOS
+  DO
+  BEGIN
+    N1 = RPAD(LEFT(DIGITOS, 1), 10, '0');
+    N2 = RPAD(LEFT(DIGITOS, 2), 10, '0');
+    N3 = IIF(SUBSTRING(DIGITOS FROM 3 FOR 1) = '0', NULL, RPAD(LEFT(DIGITOS, 3), 10, '0'));
+    N4 = IIF(SUBSTRING(DIGITOS FROM 4 FOR 1) = '0', NULL, RPAD(LEFT(DIGITOS, 4), 10, '0'));
+    N5 = IIF(SUBSTRING(DIGITOS FROM 5 FOR 2) = '00', NULL, RPAD(LEFT(DIGITOS, 6), 10, '0'));
+    N6 = RPAD(LEFT(DIGITOS, 8), 10, '0');
+    N7 = DIGITOS;
+    -- Back to the written form 9999.99.99.99.
+    N1 = LEFT(N1, 4) || '.' || SUBSTRING(N1 FROM 5 FOR 2) || '.' || SUBSTRING(N1 FROM 7 FOR 2) || '.' || RIGHT(N1, 2);
+    N2 = LEFT(N2, 4) || '.' || SUBSTRING(N2 FROM 5 FOR 2) || '.' || SUBSTRING(N2 FROM 7 FOR 2) || '.' || RIGHT(N2, 2);
+    N3 = LEFT(N3, 4) || '.' || SUBSTRING(N3 FROM 5 FOR 2) || '.' || SUBSTRING(N3 FROM 7 FOR 2) || '.' || RIGHT(N3, 2);
+    N4 = LEFT(N4, 4) || '.' || SUBSTRING(N4 FROM 5 FOR 2) || '.' || SUBSTRING(N4 FROM 7 FOR 2) || '.' || RIGHT(N4, 2);
+    N5 = LEFT(N5, 4) || '.' || SUBSTRING(N5 FROM 5 FOR 2) || '.' || SUBSTRING(N5 FROM 7 FOR 2) || '.' || RIGHT(N5, 2);
+    N6 = LEFT(N6, 4) || '.' || SUBSTRING(N6 FROM 5 FOR 2) || '.' || SUBSTRING(N6 FROM 7 FOR 2) || '.' || RIGHT(N6, 2);
+    N7 = LEFT(N7, 4) || '.' || SUBSTRING(N7 FROM 5 FOR 2) || '.' || SUBSTRING(N7 FROM 7 FOR 2) || '.' || RIGHT(N7, 2);
+    NOME1 = (SELECT T.NOMRE FROM RECTAB T WHERE T.CODRE = :N1);
+    NOME2 = (SELECT T.NOMRE FROM RECTAB T WHERE T.CODRE = :N2);
+    NOME3 = (SELECT T.NOMRE FROM RECTAB T WHERE T.CODRE = :N3);
+    NOME4 = (SELECT T.NOMRE FROM RECTAB T WHERE T.CODRE = :N4);
+    NOME5 = (SELECT T.NOMRE FROM RECTAB T WHERE T.CODRE = :N5);
+    NOME6 = (SELECT T.NOMRE FROM RECTAB T WHERE T.CODRE = :N6);
+    NOME7 = (SELECT T.NOMRE FROM RECTAB T WHERE T.CODRE = :N7);
+    SELECT COALESCE(SUM(IIF(COALESCE(E.DTREC, E.DTLAN) >= :DATA_INI, E.VAREC, 0)), 0),
+           COALESCE(SUM(E.VAREC), 0)
+      FROM RECEIT E
+     WHERE E.FICHA = :FICHA
+       AND COALESCE(E.DTREC, E.DTLAN) BETWEEN :INICIO_ANO AND :DATA_FIM
+      INTO :MES, :ATUAL;
+    DIF_MAIS = MAXVALUE(ATUAL - ORCADA_ATUAL, 0);
+    DIF_MENOS = MAXVALUE(ORCADA_ATUAL - ATUAL, 0);
+    SUSPEND;
+  END
+END^
+
+SET TERM ; ^

@@ -91,8 +91,11 @@ IniFile IniFile::load(const QString &path)
 
 QString IniFile::findFile(const QString &folder, const QString &fileName)
 {
+    // An empty folder would mean the current directory, which is never where we look.
+    if (folder.isEmpty() || fileName.isEmpty())
+        return QString();
     const QDir dir(folder);
-    if (fileName.isEmpty() || !dir.exists())
+    if (!dir.exists())
         return QString();
     if (QFileInfo(dir.filePath(fileName)).isFile())
         return dir.filePath(fileName);

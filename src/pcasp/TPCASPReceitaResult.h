@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pcasp/IPCASPReceitaResult.h"
+
+namespace zolt::pcasp {
+
+class TPCASPReceitaResult : public IPCASPReceitaResult
+{
+public:
+    QString GetCONTA_BALCO_PATRIM_V() const override { return FCONTA_BALCO_PATRIM_V; }
+    QString GetCONTA_BALCO_PATRIM_C() const override { return FCONTA_BALCO_PATRIM_C; }
+    QString GetFILTRO_BALCO_PATRIM_V() const override { return FFILTRO_BALCO_PATRIM_V; }
+    QString GetFILTRO_BALCO_PATRIM_C() const override { return FFILTRO_BALCO_PATRIM_C; }
+    void SetCONTA_BALCO_PATRIM_V(const QString &value) override;
+    void SetCONTA_BALCO_PATRIM_C(const QString &value) override;
+    void SetFILTRO_BALCO_PATRIM_V(const QString &value) override;
+    void SetFILTRO_BALCO_PATRIM_C(const QString &value) override;
+
+private:
+    QString FCONTA_BALCO_PATRIM_V;
+    QString FFILTRO_BALCO_PATRIM_V;
+    QString FCONTA_BALCO_PATRIM_C;
+    QString FFILTRO_BALCO_PATRIM_C;
+};
+
+} // namespace zolt::pcasp

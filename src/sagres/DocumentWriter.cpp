@@ -1,0 +1,172 @@
+#include "sagres/DocumentWriter.h"
+
+#include "sagres/GenerationError.h"
+
+#include <QDir>
+
+namespace zolt::sagres {
+
+namespace {
+
+QString prefixOf(const QString &name)
+{
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : name.left(colon);
+}
+
+} // namespace
+
+DocumentWriter::DocumentWriter(const QString &filePath, const QString &namespaceBase)
+    : m_filePath(filePath), m_base(namespaceBase), m_file(std::make_unique<QSaveFile>(filePath))
+{
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        throw GenerationError(QStringLiteral("Não foi possível criar o arquivo \"%1\":\n%2")
+                                  .arg(QDir::toNativeSeparators(filePath), m_file->errorString()));
+    }
+    m_xml.setDevice(m_file.get());
+    m_xml.setAutoFormatting(true);
+    m_xml.setAutoFormattingIndent(2);
+}
+
+// Without commit() the QSaveFile removes its temporary file: no partial document survives.
+DocumentWriter::~DocumentWriter()
+{
+    if (m_file && !m_committed)
+        m_file->cancelWriting();
+}
+
+QString DocumentWriter::namespaceUri(const QString &base, const QString &name)
+{
+    return base + QStringLiteral("/sagres2014/xml/") + name;
+}
+
+void DocumentWriter::beginRoot(const QString &qualifiedName, const QString &namespaceName,
+                               const QList<Namespace> &extra)
+{
+    ensureWritable("beginRoot");
+    if (m_rootDone || !m_open.isEmpty())
+        fail(
+            QStringLiteral("o elemento raiz \"%1\" só pode ser aberto uma vez").arg(qualifiedName));
+    const QString prefix = prefixOf(qualifiedName);
+    if (prefix.isEmpty())
+        fail(QStringLiteral("o elemento raiz \"%1\" precisa de prefixo").arg(qualifiedName));
+
+    // The declaration is written by hand: the court's files carry the encoding in lower case.
+    m_file->write("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    m_xml.writeStartElement(qualifiedName);
+    m_scope.insert(prefix, namespaceUri(namespaceName));
+    m_xml.writeAttribute(QStringLiteral("xmlns:") + prefix, namespaceUri(namespaceName));
+    for (const Namespace &ns : extra) {
+        if (m_scope.contains(ns.prefix))
+            fail(QStringLiteral("o prefixo \"%1\" foi declarado duas vezes").arg(ns.prefix));
+        m_scope.insert(ns.prefix, namespaceUri(ns.name));
+        m_xml.writeAttribute(QStringLiteral("xmlns:") + ns.prefix, namespaceUri(ns.name));
+    }
+    m_open.append(Open{prefix});
+    m_rootDone = true;
+    checkStream();
+}
+
+void DocumentWriter::beginElement(const QString &name)
+{
+    ensureWritable("beginElement");
+    if (m_open.isEmpty())
+        fail(QStringLiteral("o elemento \"%1\" não tem elemento pai").arg(name));
+    // The court's documents never mix text and elements; a mix means a layout lost its place.
+    if (m_open.last().hasText)
+        fail(QStringLiteral("o elemento \"%1\" foi aberto dentro de um texto").arg(name));
+    const QString qualified = qualify(name);
+    m_open.last().hasChildren = true;
+    m_xml.writeStartElement(qualified);
+    m_open.append(Open{prefixOf(qualified)});
+    checkStream();
+}
+
+void DocumentWriter::text(const QString &value)
+{
+    ensureWritable("text");
+    if (m_open.isEmpty())
+        fail(QStringLiteral("texto fora de um elemento"));
+    if (m_open.last().hasText || m_open.last().hasChildren)
+        fail(QStringLiteral("texto depois do conteúdo de um elemento"));
+    m_open.last().hasText = true;
+    // An empty text writes nothing, so the element stays empty (<a/>).
+    if (!value.isEmpty())
+        m_xml.writeCharacters(value);
+    checkStream();
+}
+
+void DocumentWriter::endElement()
+{
+    ensureWritable("endElement");
+    if (m_open.size() <= 1)
+        fail(m_open.isEmpty() ? QStringLiteral("fechamento sem elemento aberto")
+                              : QStringLiteral("o elemento raiz só é fechado ao concluir"));
+    m_xml.writeEndElement();
+    m_open.removeLast();
+    checkStream();
+}
+
+void DocumentWriter::textElement(const QString &name, const QString &value)
+{
+    beginElement(name);
+    text(value);
+    endElement();
+}
+
+void DocumentWriter::commit()
+{
+    ensureWritable("commit");
+    if (!m_rootDone)
+        fail(QStringLiteral("documento sem elemento raiz"));
+    if (m_open.size() != 1)
+        fail(QStringLiteral("%1 elemento(s) ainda aberto(s) ao concluir").arg(m_open.size() - 1));
+    m_xml.writeEndDocument();
+    m_open.clear();
+    checkStream();
+    if (!m_file->commit()) {
+        m_failed = true;
+        throw GenerationError(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\":\n%2")
+                .arg(QDir::toNativeSeparators(m_filePath), m_file->errorString()));
+    }
+    m_committed = true;
+}
+
+void DocumentWriter::fail(const QString &message)
+{
+    m_failed = true;
+    throw GenerationError(QStringLiteral("Erro na montagem do arquivo \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(m_filePath), message));
+}
+
+void DocumentWriter::ensureWritable(const char *operation)
+{
+    if (m_committed)
+        fail(QStringLiteral("%1 depois de concluído").arg(QLatin1String(operation)));
+    if (m_failed)
+        fail(QStringLiteral("%1 depois de uma falha").arg(QLatin1String(operation)));
+}
+
+QString DocumentWriter::qualify(const QString &name)
+{
+    const QString prefix = prefixOf(name);
+    if (prefix.isEmpty())
+        return m_open.last().prefix + QLatin1Char(':') + name;
+    if (!m_scope.contains(prefix)) {
+        fail(QStringLiteral("o prefixo \"%1\" de \"%2\" não foi declarado").arg(prefix, name));
+    }
+    return name;
+}
+
+void DocumentWriter::checkStream()
+{
+    if (m_xml.hasError()) {
+        m_failed = true;
+        throw GenerationError(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\":\n%2")
+                .arg(QDir::toNativeSeparators(m_filePath), m_file->errorString()));
+    }
+}
+
+} // namespace zolt::sagres

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace zolt::sagres {
+
+// What a run shows while it works: the title of the layout being built, the record progress of
+// that layout, the layouts done, and a chance for the window to handle input (so that
+// "Cancelar" is seen). The window, the command-line tool and the tests implement what they
+// need; record progress and processEvents() arrive throttled.
+class RunMonitor
+{
+public:
+    virtual ~RunMonitor() = default;
+    virtual void layoutTitle(const QString &title) { (void)title; }
+    virtual void recordsStarted(int total) { (void)total; }
+    virtual void recordsDone(int done) { (void)done; }
+    virtual void layoutDone() {}
+    virtual void processEvents() {}
+};
+
+} // namespace zolt::sagres

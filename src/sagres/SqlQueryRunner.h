@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sagres/QueryRunner.h"
+
+#include <QSqlDatabase>
+
+namespace zolt::sagres {
+
+// Runs layout statements on the suite database. NUMERIC columns arrive as exact text (a money
+// value must not pass through a double before it is formatted). A failing statement throws
+// data::DatabaseError with the engine's message.
+class SqlQueryRunner : public QueryRunner
+{
+public:
+    explicit SqlQueryRunner(QSqlDatabase database) : m_database(std::move(database)) {}
+    QList<QSqlRecord> select(const LayoutQuery &query) override;
+
+private:
+    QSqlDatabase m_database;
+};
+
+} // namespace zolt::sagres

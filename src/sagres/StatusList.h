@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace zolt::sagres {
+
+// States of a layout's status line; the numbers are the icons the window shows.
+enum class StatusState {
+    WithErrors = 0,   // "Dados incorretos no arquivo"
+    Correct = 1,      // "Gerado com Sucesso"
+    Filling = 2,      // "Sendo Preenchido"
+    NothingFound = 3, // "Nenhuma Informação Encontrada"
+};
+
+struct StatusLine
+{
+    QString element;
+    QString records; // empty until the layout closes with records
+    QString file;    // document + ".xml", likewise
+    StatusState icon = StatusState::Filling;
+};
+
+// One line per layout of the run: opened when the layout starts, closed with its state, the
+// records written and the file they went into.
+class StatusList
+{
+public:
+    // Called with the row whenever a line is added (added = true) or changed.
+    using Listener = std::function<void(int row, const StatusLine &line, bool added)>;
+
+    void setListener(Listener listener) { m_listener = std::move(listener); }
+
+    // State Filling opens a new line; any other state closes the current one. A close with no
+    // records shows "nothing found" whatever the layout's state.
+    void ESCREVE_ESTATUS_XML(const QString &element, const QString &document, StatusState state,
+                             int count);
+
+    const QList<StatusLine> &lines() const { return m_lines; }
+    void clear();
+
+private:
+    QList<StatusLine> m_lines;
+    int m_current = -1;
+    Listener m_listener;
+};
+
+} // namespace zolt::sagres

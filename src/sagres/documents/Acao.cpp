@@ -1,0 +1,46 @@
+#include "sagres/documents/Acao.h"
+
+#include "sagres/DocumentWriter.h"
+#include "sagres/LayoutScope.h"
+#include "sagres/documents/InsertionFilter.h"
+#include "sagres/documents/RecordFields.h"
+#include "util/DocumentValues.h"
+#include "util/TextRoutines.h"
+
+namespace zolt::sagres {
+
+std::optional<LayoutQuery> Acao::query(const RunContext &run) const
+{
+    // The court knows projects (1), activities (2) and special operations (0).
+    return LayoutQuery{
+        QStringLiteral("SELECT DISTINCT TABPROJATIV.PROJATIV, TABPROJATIV.NOME,"
+                       " CASE TABPROJATIV.TIPO WHEN '1' THEN '1' WHEN '2' THEN '2'"
+                       " WHEN '3' THEN '0' WHEN '4' THEN '0' ELSE NULL END AS TIPO"
+                       " FROM TABPROJATIV"
+                       " LEFT JOIN DESORC ON DESORC.PROJATIV = TABPROJATIV.PROJATIV") +
+            FILTRA_DATA(run, QStringLiteral(" WHERE ("), QStringLiteral("TABPROJATIV.DT_INSERIR")),
+        {}};
+}
+
+void Acao::check(const QSqlRecord &r, LayoutScope &scope)
+{
+    if (fields::isBlank(r, "NOME")) {
+        scope.error(4, QStringLiteral("ACAO"), fields::text(r, "PROJATIV"),
+                    QStringLiteral("DENOMINACAO DA ACAO INVALIDA"),
+                    QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA "
+                                   "DESPESA"));
+    }
+}
+
+void Acao::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &)
+{
+    using fields::text;
+    doc.beginElement(QStringLiteral("Acao"));
+    doc.textElement(QStringLiteral("codigoAcao"), util::CODIGO_XML(text(r, "PROJATIV"), 4));
+    doc.textElement(QStringLiteral("denominacaoAcao"),
+                    util::TIRA_QUEBRAS(util::LIMPA_TEXTO(text(r, "NOME"))).left(69));
+    doc.textElement(QStringLiteral("tipoAcao"), text(r, "TIPO"));
+    doc.endElement();
+}
+
+} // namespace zolt::sagres

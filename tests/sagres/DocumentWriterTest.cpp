@@ -1,0 +1,163 @@
+#include "sagres/DocumentWriter.h"
+#include "sagres/GenerationError.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+using zolt::sagres::DocumentWriter;
+using zolt::sagres::GenerationError;
+using zolt::test::TempDir;
+
+namespace {
+
+const QString kBase = QStringLiteral("http://court.test");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void openCadastros(DocumentWriter &doc)
+{
+    doc.beginRoot(QStringLiteral("aux:CadastrosAuxiliares"), QStringLiteral("cadastrosAuxiliares"),
+                  {{QStringLiteral("gen"), QStringLiteral("genericos")},
+                   {QStringLiteral("tab"), QStringLiteral("tabelasInternas")}});
+}
+
+} // namespace
+
+TEST(DocumentWriter, WritesPrefixesByTheInheritanceRulesByteForByte)
+{
+    TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("CadastrosAuxiliares.xml"));
+    {
+        DocumentWriter doc(path, kBase);
+        openCadastros(doc);
+        doc.beginElement(QStringLiteral("Programa"));
+        doc.textElement(QStringLiteral("codigoPrograma"), QStringLiteral("0001"));
+        doc.textElement(QStringLiteral("tipoAcao"), QString());
+        doc.beginElement(QStringLiteral("numeroLdo"));
+        doc.textElement(QStringLiteral("gen:numero"), QStringLiteral("000012"));
+        doc.endElement();
+        // A child of a gen: element takes gen, not the root's prefix.
+        doc.beginElement(QStringLiteral("gen:bloco"));
+        doc.textElement(QStringLiteral("valor"), QStringLiteral("A & B <C> ç"));
+        doc.endElement();
+        doc.endElement();
+        doc.commit();
+    }
+    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                "<aux:CadastrosAuxiliares "
+                                "xmlns:aux=\"http://court.test/sagres2014/xml/cadastrosAuxiliares\""
+                                " xmlns:gen=\"http://court.test/sagres2014/xml/genericos\""
+                                " xmlns:tab=\"http://court.test/sagres2014/xml/tabelasInternas\">\n"
+                                "  <aux:Programa>\n"
+                                "    <aux:codigoPrograma>0001</aux:codigoPrograma>\n"
+                                "    <aux:tipoAcao/>\n"
+                                "    <aux:numeroLdo>\n"
+                                "      <gen:numero>000012</gen:numero>\n"
+                                "    </aux:numeroLdo>\n"
+                                "    <gen:bloco>\n"
+                                "      <gen:valor>A &amp; B &lt;C&gt; \xc3\xa7</gen:valor>\n"
+                                "    </gen:bloco>\n"
+                                "  </aux:Programa>\n"
+                                "</aux:CadastrosAuxiliares>\n";
+    EXPECT_EQ(readAll(path).toStdString(), expected.toStdString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"CadastrosAuxiliares.xml"});
+}
+
+// Every misuse throws, and the writer then leaves neither the document nor a temporary file;
+// an older document of the same name stays as it was.
+TEST(DocumentWriter, MisuseThrowsAndLeavesNoPartialFile)
+{
+    using Step = std::function<void(DocumentWriter &)>;
+    const QString name = QStringLiteral("a");
+    const struct
+    {
+        const char *what;
+        Step steps;
+    } cases[] = {
+        {"element before the root", [&](DocumentWriter &d) { d.beginElement(name); }},
+        {"root without prefix",
+         [&](DocumentWriter &d) { d.beginRoot(QStringLiteral("Root"), name, {}); }},
+        {"second root",
+         [&](DocumentWriter &d) {
+             openCadastros(d);
+             d.beginRoot(QStringLiteral("x:R"), name, {});
+         }},
+        {"undeclared prefix",
+         [&](DocumentWriter &d) {
+             openCadastros(d);
+             d.beginElement(QStringLiteral("emp:Empenho"));
+         }},
+        {"element inside a text",
+         [&](DocumentWriter &d) {
+             openCadastros(d);
+             d.beginElement(name);
+             d.text(QStringLiteral("x"));
+             d.beginElement(name);
+         }},
+        {"text after an element",
+         [&](DocumentWriter &d) {
+             openCadastros(d);
+             d.beginElement(name);
+             d.textElement(name, QStringLiteral("x"));
+             d.text(QStringLiteral("y"));
+         }},
+        {"closing the root by hand",
+         [&](DocumentWriter &d) {
+             openCadastros(d);
+             d.endElement();
+         }},
+        {"commit with an open element",
+         [&](DocumentWriter &d) {
+             openCadastros(d);
+             d.beginElement(name);
+             d.commit();
+         }},
+        {"commit without a root", [&](DocumentWriter &d) { d.commit(); }},
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("doc.xml"));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        {
+            DocumentWriter doc(path, kBase);
+            EXPECT_THROW(c.steps(doc), GenerationError) << c.what;
+            EXPECT_THROW(doc.commit(), GenerationError) << c.what << ": commit after a failure";
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.xml"}) << c.what;
+        EXPECT_EQ(readAll(path), QByteArray("old")) << c.what;
+    }
+}
+
+TEST(DocumentWriter, AbandonedDocumentLeavesNoFile)
+{
+    TempDir dir;
+    {
+        DocumentWriter doc(dir.filePath(QStringLiteral("EmpenhoseRP.xml")), kBase);
+        openCadastros(doc);
+        doc.textElement(QStringLiteral("Empenho"), QStringLiteral("1"));
+    } // as when a cancel or a database error unwinds the document
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(DocumentWriter, FolderThatCannotBeWrittenGivesAMessage)
+{
+    TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/doc.xml"));
+    try {
+        DocumentWriter doc(path, kBase);
+        FAIL() << "no error";
+    } catch (const GenerationError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível criar o arquivo")))
+            << e.what();
+    }
+}

@@ -1,0 +1,213 @@
+#include "sagres/LayoutRunner.h"
+#include "sagres/DocumentWriter.h"
+#include "sagres/ErrorLog.h"
+#include "sagres/GenerationError.h"
+#include "sagres/Layout.h"
+#include "sagres/LayoutScope.h"
+#include "sagres/RunContext.h"
+#include "sagres/RunMonitor.h"
+#include "sagres/SilentAbort.h"
+#include "sagres/StatusList.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QSqlField>
+#include <gtest/gtest.h>
+
+using namespace zolt::sagres;
+
+namespace {
+
+QSqlRecord row(const QString &code, const QString &name)
+{
+    QSqlRecord r;
+    r.append(QSqlField(QStringLiteral("CODIGO"), QMetaType(QMetaType::QString)));
+    r.append(QSqlField(QStringLiteral("NOME"), QMetaType(QMetaType::QString)));
+    r.setValue(0, code);
+    r.setValue(1, name);
+    return r;
+}
+
+struct FakeQueries : QueryRunner
+{
+    QList<QSqlRecord> rows;
+    int calls = 0;
+    QList<QSqlRecord> select(const LayoutQuery &) override
+    {
+        ++calls;
+        return rows;
+    }
+};
+
+// Records everything the run shows, in order, in one list.
+struct Recorder : RunMonitor
+{
+    QStringList events;
+    std::function<void()> onEvents;
+    void layoutTitle(const QString &t) override { events << "title " + t; }
+    void recordsStarted(int total) override { events << QStringLiteral("start %1").arg(total); }
+    void recordsDone(int done) override { events << QStringLiteral("done %1").arg(done); }
+    void layoutDone() override { events << "layout done"; }
+    void processEvents() override
+    {
+        if (onEvents)
+            onEvents();
+    }
+};
+
+// A layout whose records fail their check when NOME is empty.
+struct FakeLayout : Layout
+{
+    bool sent = true;
+    QStringList noRecordCalls;
+    QString title() const override { return QStringLiteral("9. TESTE"); }
+    QString name() const override { return QStringLiteral("Teste"); }
+    std::optional<LayoutQuery> query(const RunContext &) const override
+    {
+        return sent ? std::optional<LayoutQuery>(LayoutQuery{QStringLiteral("SELECT"), {}})
+                    : std::nullopt;
+    }
+    void noRecords(LayoutScope &scope) override
+    {
+        scope.error(9, "TESTE", "0", "CADASTRO NÃO ENCONTRADO", "where");
+    }
+    void check(const QSqlRecord &r, LayoutScope &scope) override
+    {
+        if (r.value("NOME").toString().isEmpty())
+            scope.error(9, "TESTE", r.value("CODIGO").toString(), "SEM NOME", "where");
+    }
+    void write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &) override
+    {
+        doc.textElement(QStringLiteral("codigo"), r.value("CODIGO").toString());
+    }
+};
+
+struct Fixture
+{
+    zolt::test::TempDir dir;
+    RunContext run;
+    ErrorLog log;
+    StatusList status;
+    FakeQueries queries;
+    Recorder monitor;
+    LayoutRunner runner{run, log, status, queries, monitor};
+    FakeLayout layout;
+
+    Fixture()
+    {
+        runner.setProgressInterval(0);
+        status.setListener([this](int, const StatusLine &line, bool added) {
+            monitor.events << (added ? QStringLiteral("status open")
+                                     : QStringLiteral("status %1 %2")
+                                           .arg(static_cast<int>(line.icon))
+                                           .arg(line.records));
+        });
+    }
+    QString path() const { return dir.filePath(QStringLiteral("Doc.xml")); }
+
+    QByteArray runToFile()
+    {
+        {
+            DocumentWriter doc(path(), QStringLiteral("http://t"));
+            doc.beginRoot(QStringLiteral("aux:Doc"), QStringLiteral("doc"), {});
+            runner.run(layout, QStringLiteral("Doc"), doc);
+            doc.commit();
+        }
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST(LayoutRunner, RunsStatusTitleRecordsAndCloseInOrder)
+{
+    const struct
+    {
+        const char *what;
+        bool sent;
+        QList<QSqlRecord> rows;
+        QStringList events;
+        int errors;
+        bool exported;
+    } cases[] = {
+        {"a record fails its check",
+         true,
+         {row("1", "A"), row("2", ""), row("3", "C")},
+         {"status open", "title 9. TESTE", "start 3", "done 1", "done 2", "done 3", "layout done",
+          "status 0 3"},
+         1,
+         true},
+        {"all records pass",
+         true,
+         {row("1", "A")},
+         {"status open", "title 9. TESTE", "start 1", "done 1", "layout done", "status 1 1"},
+         0,
+         true},
+        {"nothing found",
+         true,
+         {},
+         {"status open", "title 9. TESTE", "layout done", "status 3 "},
+         1,
+         false},
+        {"not sent this month",
+         false,
+         {row("1", "A")},
+         {"status open", "title 9. TESTE", "layout done", "status 3 "},
+         0,
+         false},
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        f.layout.sent = c.sent;
+        f.queries.rows = c.rows;
+        const QByteArray xml = f.runToFile();
+        EXPECT_EQ(f.monitor.events, c.events) << c.what;
+        EXPECT_EQ(static_cast<int>(f.log.entries().size()), c.errors) << c.what;
+        EXPECT_EQ(f.run.ARQUIVOEXPORTAR, c.exported) << c.what;
+        EXPECT_EQ(f.queries.calls, c.sent ? 1 : 0) << c.what;
+        EXPECT_EQ(xml.count("<aux:codigo>"), c.exported ? c.rows.size() : 0) << c.what;
+    }
+}
+
+TEST(LayoutRunner, CancelBetweenRecordsAbortsSilentlyAndLeavesNoDocument)
+{
+    Fixture f;
+    f.queries.rows = {row("1", "A"), row("2", "B"), row("3", "C")};
+    int pumps = 0;
+    f.monitor.onEvents = [&] {
+        if (++pumps == 2)
+            f.run.Parar = true; // the user pressed "Cancelar" while record 2 was shown
+    };
+    EXPECT_THROW(f.runToFile(), SilentAbort);
+    EXPECT_EQ(f.monitor.events,
+              QStringList({"status open", "title 9. TESTE", "start 3", "done 1", "done 2"}));
+    EXPECT_TRUE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(LayoutRunner, ThrottledProgressStillReportsTheLastRecord)
+{
+    Fixture f;
+    f.runner.setProgressInterval(60 * 60 * 1000);
+    for (int i = 0; i < 500; ++i)
+        f.queries.rows << row(QString::number(i), "N");
+    f.runToFile();
+    EXPECT_EQ(f.monitor.events.filter("done ").join(','), "done 500");
+}
+
+TEST(LayoutRunner, LayoutThatLeavesAnElementOpenIsRefused)
+{
+    struct Leaky : FakeLayout
+    {
+        void write(const QSqlRecord &, DocumentWriter &doc, const RunContext &) override
+        {
+            doc.beginElement(QStringLiteral("aberto"));
+        }
+    };
+    Fixture f;
+    Leaky leaky;
+    f.queries.rows = {row("1", "A")};
+    DocumentWriter doc(f.path(), QStringLiteral("http://t"));
+    doc.beginRoot(QStringLiteral("aux:Doc"), QStringLiteral("doc"), {});
+    EXPECT_THROW(f.runner.run(leaky, QStringLiteral("Doc"), doc), GenerationError);
+}

@@ -1,0 +1,103 @@
+#include "app/ZoltApplication.h"
+#include "shell/AppException.h"
+#include "shell/ScriptedPrompter.h"
+#include "shell/TfrmAppException.h"
+#include "shell/config/FolderCreationError.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace zolt;
+using namespace zolt::shell;
+
+namespace {
+
+app::ZoltApplication *application = nullptr;
+
+const auto kThrow = QEvent::Type(QEvent::User + 1);
+const auto kDeadlock = QEvent::Type(QEvent::User + 2);
+const auto kCount = QEvent::Type(QEvent::User + 3);
+
+// An object whose event handlers fail the way window code can.
+class Failing : public QObject
+{
+public:
+    int delivered = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == kThrow)
+            throw AppException(ErrorKind::Other, QStringLiteral("Disco cheio"));
+        if (event->type() == kDeadlock)
+            throw AppException::endProgram();
+        if (event->type() == kCount) {
+            ++delivered;
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+class EventLoopEdge : public ::testing::Test
+{
+protected:
+    void SetUp() override { application->setExceptionHandler(&handler); }
+    void TearDown() override { application->setExceptionHandler(nullptr); }
+
+    ScriptedPrompter prompter;
+    TfrmAppException handler{prompter, SupportTexts{}};
+};
+
+} // namespace
+
+TEST_F(EventLoopEdge, ShowsOneMessageAndGoesOn)
+{
+    Failing target;
+    QCoreApplication::postEvent(&target, new QEvent(kThrow));
+    QCoreApplication::postEvent(&target, new QEvent(kCount));
+    QTimer::singleShot(
+        0, &target, [] { throw config::FolderCreationError(QStringLiteral("C:\\ZOLT_8\\RTM\\")); });
+    QTimer::singleShot(0, &target,
+                       [&] { QCoreApplication::postEvent(&target, new QEvent(kCount)); });
+    QTimer::singleShot(50, application, &QCoreApplication::quit);
+    EXPECT_EQ(application->exec(), 0);
+
+    EXPECT_EQ(prompter.texts(),
+              (QStringList{QStringLiteral("O seguinte erro ocorreu.\rErro:Disco cheio"),
+                           QStringLiteral("O seguinte erro ocorreu.\rErro:Não é possível criar o "
+                                          "diretório: C:\\ZOLT_8\\RTM\\")}));
+    EXPECT_EQ(target.delivered, 2);
+}
+
+TEST_F(EventLoopEdge, DeadlockEndsTheEventLoopSilently)
+{
+    Failing target;
+    QCoreApplication::postEvent(&target, new QEvent(kDeadlock));
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, application, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    EXPECT_EQ(application->exec(), app::ZoltApplication::kEndedAfterDeadlock);
+    EXPECT_TRUE(prompter.shown().isEmpty());
+}
+
+TEST_F(EventLoopEdge, CancelShowsNothing)
+{
+    Failing target;
+    QTimer::singleShot(0, &target, [] { throw AppException::abort(); });
+    QTimer::singleShot(20, application, &QCoreApplication::quit);
+    EXPECT_EQ(application->exec(), 0);
+    EXPECT_TRUE(prompter.shown().isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app::ZoltApplication app(argc, argv);
+    application = &app;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
