@@ -32,10 +32,10 @@ BulkInserter::BulkInserter(DemoTransaction &transaction, const QString &table,
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(table, columns.join(QLatin1Char(',')),
-                                    marks.join(QLatin1Char(',')))
-                               .toUtf8();
+    const QByteArray sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
+            .toUtf8();
     ISC_STATUS_ARRAY status{};
     if (isc_dsql_allocate_statement(status, m_transaction.database(), &m_statement))
         fail(QStringLiteral("preparar"), status);
@@ -94,9 +94,9 @@ void BulkInserter::bind(int index, const DbValue &value)
     if (value.kind() == DbValue::Kind::Text) {
         const QByteArray &text = value.text();
         if (text.size() > var.sqllen || (type != SQL_VARYING && type != SQL_TEXT))
-            throw data::DatabaseError(QStringLiteral("Tabela %1, coluna %2: valor \"%3\" não cabe.")
-                                          .arg(m_table, m_columns.value(index),
-                                               QString::fromUtf8(text)));
+            throw data::DatabaseError(
+                QStringLiteral("Tabela %1, coluna %2: valor \"%3\" não cabe.")
+                    .arg(m_table, m_columns.value(index), QString::fromUtf8(text)));
         if (type == SQL_VARYING) {
             const short length = short(text.size());
             std::memcpy(data, &length, sizeof length);

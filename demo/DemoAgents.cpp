@@ -45,8 +45,8 @@ void DemoAgents::write()
             addTerm(table, fundManager, unit.codlo, january, december);
             continue;
         }
-        const int secretary = addAgent(u("SECRETÁRIO(A) - ") + unit.nome.mid(21, 40).trimmed(),
-                                       u("5"), january);
+        const int secretary =
+            addAgent(u("SECRETÁRIO(A) - ") + unit.nome.mid(21, 40).trimmed(), u("5"), january);
         if (unit.codlo == u("020300")) {
             // The finance secretary changes in July: one term ends, the next begins.
             const int successor = addAgent(u("LUÍS GONZAGA NUNES"), u("5"), july);
@@ -69,16 +69,17 @@ void DemoAgents::write()
 int DemoAgents::addAgent(const QString &name, const QString &kind, const QDate &registered)
 {
     ++m_agents;
-    const QString email =
-        name.section(QLatin1Char(' '), 0, 0).toLower() + QStringLiteral("%1@sjpiaui.pi.gov.br").arg(m_agents);
+    const QString email = name.section(QLatin1Char(' '), 0, 0).toLower() +
+                          QStringLiteral("%1@sjpiaui.pi.gov.br").arg(m_agents);
     m_context
         .table(u("TCEPI_AGENTEPOLITICO"),
                QString::fromLatin1("CODIGO,CPF,RG,ORGAO,NOME,MUNICIPIO,UF,EMAIL,TIPO,DATA")
                    .split(QLatin1Char(',')))
         .insert({0, DemoDocuments::cpf(quint64(412000000 + m_agents * 7919)),
                  QString::number(1200000 + m_agents * 37), u("SSP-PI"), name,
-                 DemoCatalog::municipality(), "PI", email.normalized(QString::NormalizationForm_D)
-                                                     .remove(QRegularExpression(u("[^a-z0-9@.]"))),
+                 DemoCatalog::municipality(), "PI",
+                 email.normalized(QString::NormalizationForm_D)
+                     .remove(QRegularExpression(u("[^a-z0-9@.]"))),
                  kind, registered});
     // The database numbers agents from its generator in insertion order.
     return m_agents;
@@ -87,8 +88,9 @@ int DemoAgents::addAgent(const QString &name, const QString &kind, const QDate &
 void DemoAgents::addTerm(const QString &table, int agent, const QString &unit, const QDate &from,
                          const QDate &to)
 {
-    m_context.table(table, QString::fromLatin1("CODIGO,CODIGO_AG,UNIDADE,DTINI,DTFIM")
-                               .split(QLatin1Char(',')))
+    m_context
+        .table(table,
+               QString::fromLatin1("CODIGO,CODIGO_AG,UNIDADE,DTINI,DTFIM").split(QLatin1Char(',')))
         .insert({0, agent, unit, from, to});
 }
 

@@ -95,7 +95,8 @@ void DemoBudget::writeAllocations()
     const QList<DemoRevenue> revenues = DemoCatalog::revenues();
     for (const DemoRevenueFicha &f : std::as_const(m_context.revenueFichas)) {
         const DemoRevenue &r = revenues.at(f.revenueIndex);
-        forecast[QStringLiteral("%1/%2").arg(DemoCatalog::entity(r.empresa).codAudesp).arg(r.fonte)] +=
+        forecast
+            [QStringLiteral("%1/%2").arg(DemoCatalog::entity(r.empresa).codAudesp).arg(r.fonte)] +=
             f.forecast;
     }
     DemoRandom random = m_context.random().fork(21);
@@ -151,16 +152,34 @@ void DemoBudget::writeAllocations()
 
 void DemoBudget::writeAllocation(const DemoFicha &f)
 {
-    const QString cfpro = f.funcao + u(".") + f.subfuncao + u(".") + f.programa + u(".") + f.projativ;
+    const QString cfpro =
+        f.funcao + u(".") + f.subfuncao + u(".") + f.programa + u(".") + f.projativ;
     m_context
         .table(u("DESDIS"), cols("FICHA,EMPRESA,EXTRA,CODLO,BALCO,COD_TCE,DT_INSERIR,DOTAC,FUNCAO,"
                                  "SUBFUNCAO,PROGRAMA,PROJATIV,CATEC,FONGRUPO,RPROC,CFPRO,VINGRUPO,"
                                  "VINCODIGO,PODER,ORGAO,UNIDADE,CREDITO"))
-        .insert({f.ficha, f.empresa, "N", f.codlo, u("522110100"), f.catec.left(10),
-                 QDate(m_context.year(), 1, 1), Money{f.dotac}, f.funcao, f.subfuncao, f.programa,
-                 f.projativ, f.catec, f.fongrupo, DbValue(), cfpro, f.vingrupo, f.vincodigo,
-                 f.empresa == 2 ? u("01") : u("02"), f.empresa == 2 ? u("01") : u("02"),
-                 f.codlo.mid(2, 3), "OR"});
+        .insert({f.ficha,
+                 f.empresa,
+                 "N",
+                 f.codlo,
+                 u("522110100"),
+                 f.catec.left(10),
+                 QDate(m_context.year(), 1, 1),
+                 Money{f.dotac},
+                 f.funcao,
+                 f.subfuncao,
+                 f.programa,
+                 f.projativ,
+                 f.catec,
+                 f.fongrupo,
+                 DbValue(),
+                 cfpro,
+                 f.vingrupo,
+                 f.vincodigo,
+                 f.empresa == 2 ? u("01") : u("02"),
+                 f.empresa == 2 ? u("01") : u("02"),
+                 f.codlo.mid(2, 3),
+                 "OR"});
     m_context
         .table(u("DESORC"),
                cols("FICHA,FUNCAO,SUBFUNCAO,PROGRAMA,PROJATIV,CATEC,FONGRUPO,DOTAC,CODLO"))
@@ -180,8 +199,9 @@ void DemoBudget::writeOpeningEntries()
         d.chave = QStringLiteral("RECDIS=%1").arg(f.ficha);
         d.codre = r.codre;
         d.fongrupo = r.fonte;
-        m_context.journal().entry(date, 2, u("PREVISÃO INICIAL DA RECEITA - ") + r.nome, d,
-                                  {{u("521110000"), f.forecast, 0}, {u("621100000"), 0, f.forecast}});
+        m_context.journal().entry(
+            date, 2, u("PREVISÃO INICIAL DA RECEITA - ") + r.nome, d,
+            {{u("521110000"), f.forecast, 0}, {u("621100000"), 0, f.forecast}});
     }
     for (const DemoFicha &f : std::as_const(m_context.fichas)) {
         JournalDetail d;
@@ -195,8 +215,9 @@ void DemoBudget::writeOpeningEntries()
         d.subfuncao = f.subfuncao;
         d.programa = f.programa;
         d.projativ = f.projativ;
-        m_context.journal().entry(date, 2, QStringLiteral("DOTAÇÃO INICIAL DA FICHA %1").arg(f.ficha),
-                                  d, {{u("522110100"), f.dotac, 0}, {u("622110000"), 0, f.dotac}});
+        m_context.journal().entry(date, 2,
+                                  QStringLiteral("DOTAÇÃO INICIAL DA FICHA %1").arg(f.ficha), d,
+                                  {{u("522110100"), f.dotac, 0}, {u("622110000"), 0, f.dotac}});
     }
 }
 
@@ -207,7 +228,8 @@ void DemoBudget::writeDecrees(int month)
     if (month % 2 != 0 || m_context.fichas.size() < 2)
         return;
     DemoRandom &random = m_context.random();
-    const DemoFicha &target = m_context.fichas.at(qsizetype(random.below(quint64(m_context.fichas.size()))));
+    const DemoFicha &target =
+        m_context.fichas.at(qsizetype(random.below(quint64(m_context.fichas.size()))));
     const DemoFicha *source = nullptr;
     for (const DemoFicha &f : std::as_const(m_context.fichas))
         if (f.ficha != target.ficha && f.empresa == target.empresa && f.fongrupo == target.fongrupo)
@@ -246,7 +268,8 @@ void DemoBudget::writeDecrees(int month)
     from.subfuncao = source->subfuncao;
     from.programa = source->programa;
     from.projativ = source->projativ;
-    m_context.journal().entry(date, 12, u("CRÉDITO SUPLEMENTAR ABERTO PELO DECRETO Nº ") + decree, to,
+    m_context.journal().entry(date, 12, u("CRÉDITO SUPLEMENTAR ABERTO PELO DECRETO Nº ") + decree,
+                              to,
                               {{u("522120100"), amount, 0, &to},
                                {u("622110000"), 0, amount, &to},
                                {u("622110000"), amount, 0, &from},

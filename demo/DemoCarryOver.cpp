@@ -1,6 +1,7 @@
 #include "demo/DemoCarryOver.h"
 
 #include "demo/DemoCatalog.h"
+#include "demo/DemoDocuments.h"
 
 namespace zolt::demo {
 
@@ -45,13 +46,29 @@ void DemoCarryOver::writeAllocations()
                 .table(u("DESDIS"), cols("FICHA,EMPRESA,EXTRA,CODLO,BALCO,COD_TCE,DT_INSERIR,DOTAC,"
                                          "FUNCAO,SUBFUNCAO,PROGRAMA,PROJATIV,CATEC,FONGRUPO,RPROC,"
                                          "CFPRO,VINGRUPO,VINCODIGO,PODER,ORGAO,UNIDADE,CREDITO"))
-                .insert({ficha, unit.empresa, "S", unit.codlo, u("321100000"), DbValue(),
-                         QDate(m_context.year(), 1, 1), Money{0}, unit.funcao, unit.subfuncao,
-                         unit.programa, action, DbValue(), unitSource(unit), processed ? "S" : "N",
+                .insert({ficha,
+                         unit.empresa,
+                         "S",
+                         unit.codlo,
+                         u("321100000"),
+                         DbValue(),
+                         QDate(m_context.year(), 1, 1),
+                         Money{0},
+                         unit.funcao,
+                         unit.subfuncao,
+                         unit.programa,
+                         action,
+                         DbValue(),
+                         unitSource(unit),
+                         processed ? "S" : "N",
                          unit.funcao + u(".") + unit.subfuncao + u(".") + unit.programa + u(".") +
                              action,
-                         "100", "001", unit.empresa == 2 ? u("01") : u("02"),
-                         unit.empresa == 2 ? u("01") : u("02"), unit.codlo.mid(2, 3), "RP"});
+                         "100",
+                         "001",
+                         unit.empresa == 2 ? u("01") : u("02"),
+                         unit.empresa == 2 ? u("01") : u("02"),
+                         unit.codlo.mid(2, 3),
+                         "RP"});
         }
         ++index;
     }
@@ -68,16 +85,17 @@ void DemoCarryOver::writePayables()
         p.pkemp = m_context.nextPkemp();
         p.unitIndex = int(random.below(quint64(units.size())));
         p.categoryIndex = int(random.range(3, categories.size() - 1));
-        p.processed = random.chance(45);
+        // Four in nine were liquidated in their own year; of the others, one in five is
+        // cancelled in May and one stays open all year.
+        p.processed = i % 9 < 4;
         p.ficha = m_fichas.value(QStringLiteral("%1/%2").arg(p.unitIndex).arg(p.processed));
         const int oldYear = m_context.year() - (random.chance(80) ? 1 : 2);
         p.date = QDate(oldYear, int(random.range(6, 12)), int(random.range(1, 28)));
         p.nempg = QStringLiteral("%1").arg(800 + i, 6, 10, QLatin1Char('0'));
         p.codif = int(random.range(6, m_context.suppliers.size() - 3));
         p.amount = 50000 * random.range(4, 400);
-        const int fate = int(random.below(100));
-        p.month = p.processed ? 1 + i % 4 : (fate < 75 ? 2 + i % 5 : (fate < 90 ? 5 : 0));
-        p.cancel = !p.processed && fate >= 75 && fate < 90;
+        p.cancel = i % 9 == 8;
+        p.month = p.processed ? 1 + i % 4 : (p.cancel ? 5 : (i % 9 == 7 ? 0 : 2 + i % 5));
         const DemoUnit &unit = units.at(p.unitIndex);
         const QString catec = categories.at(p.categoryIndex).catec;
         const QString action = QStringLiteral("2%1").arg(p.unitIndex + 1, 3, 10, QLatin1Char('0'));
@@ -86,14 +104,33 @@ void DemoCarryOver::writePayables()
                    cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
                         "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
                         "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
-            .insert({p.pkemp, p.ficha, p.nempg, p.date, Money{p.amount}, "OR",
-                     u("PREGÃO PRESENCIAL"), QStringLiteral("%1/%2").arg(i % 90 + 1).arg(oldYear),
-                     u("RESTOS A PAGAR - ") + categories.at(p.categoryIndex).nome,
-                     catec.mid(0, 1), catec.mid(2, 1), catec.mid(4, 2), catec.mid(7, 2),
-                     catec.mid(10, 2), catec, catec, p.codif, "100", "001", DbValue(), unit.codlo,
-                     unit.funcao + u(".") + unit.subfuncao + u(".") + unit.programa + u(".") +
-                         action,
-                     unitSource(unit), oldYear, DbValue(), DbValue()});
+            .insert(
+                {p.pkemp,
+                 p.ficha,
+                 p.nempg,
+                 p.date,
+                 Money{p.amount},
+                 "OR",
+                 u("PREGÃO PRESENCIAL"),
+                 QStringLiteral("%1/%2").arg(i % 90 + 1).arg(oldYear),
+                 u("RESTOS A PAGAR - ") + categories.at(p.categoryIndex).nome,
+                 catec.mid(0, 1),
+                 catec.mid(2, 1),
+                 catec.mid(4, 2),
+                 catec.mid(7, 2),
+                 catec.mid(10, 2),
+                 catec,
+                 catec,
+                 p.codif,
+                 "100",
+                 "001",
+                 DbValue(),
+                 unit.codlo,
+                 unit.funcao + u(".") + unit.subfuncao + u(".") + unit.programa + u(".") + action,
+                 unitSource(unit),
+                 oldYear,
+                 DbValue(),
+                 DbValue()});
         if (p.processed)
             m_context.table(u("DESSUB"), cols("PKEMP,NUMSUB,DTLIQ,VALIQ,VAPAG,DTPAG"))
                 .insert({p.pkemp, 1, p.date.addDays(10), Money{p.amount}, DbValue(), DbValue()});
@@ -127,12 +164,16 @@ void DemoCarryOver::writeOpening()
         JournalDetail d = detailOf(p);
         d.evento = u("ABERTURA RP");
         if (p.processed)
-            m_context.journal().entry(date, 1, u("ABERTURA - RESTOS A PAGAR PROCESSADOS, EMPENHO ") + p.nempg, d,
-                                      {{u("532100000"), p.amount, 0}, {u("632100000"), 0, p.amount},
-                                       {u("237110000"), p.amount, 0}, {u("213110100"), 0, p.amount}});
+            m_context.journal().entry(
+                date, 1, u("ABERTURA - RESTOS A PAGAR PROCESSADOS, EMPENHO ") + p.nempg, d,
+                {{u("532100000"), p.amount, 0},
+                 {u("632100000"), 0, p.amount},
+                 {u("237110000"), p.amount, 0},
+                 {u("213110100"), 0, p.amount}});
         else
-            m_context.journal().entry(date, 1, u("ABERTURA - RESTOS A PAGAR NÃO PROCESSADOS, EMPENHO ") + p.nempg, d,
-                                      {{u("531100000"), p.amount, 0}, {u("631100000"), 0, p.amount}});
+            m_context.journal().entry(
+                date, 1, u("ABERTURA - RESTOS A PAGAR NÃO PROCESSADOS, EMPENHO ") + p.nempg, d,
+                {{u("531100000"), p.amount, 0}, {u("631100000"), 0, p.amount}});
     }
     // Opening balances of cash and bank accounts, in the books and in the cash book.
     for (const DemoBankAccount &account : std::as_const(m_context.accounts)) {
@@ -169,7 +210,8 @@ void DemoCarryOver::settle(const Payable &p, const QDate &date)
     d.dtref = QDate();
     if (p.cancel) {
         d.evento = u("CANCELAMENTO RP");
-        m_context.journal().entry(date, 11, u("CANCELAMENTO DE RESTOS A PAGAR, EMPENHO ") + p.nempg, d,
+        m_context.journal().entry(date, 11, u("CANCELAMENTO DE RESTOS A PAGAR, EMPENHO ") + p.nempg,
+                                  d,
                                   {{u("631100000"), p.amount, 0}, {u("631900000"), 0, p.amount}});
         const QString catec = DemoCatalog::categories().at(p.categoryIndex).catec;
         m_context
@@ -177,22 +219,47 @@ void DemoCarryOver::settle(const Payable &p, const QDate &date)
                    cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
                         "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
                         "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
-            .insert({m_context.nextPkemp(), p.ficha, p.nempg, date, Money{-p.amount}, "OR",
-                     DbValue(), DbValue(), u("CANCELAMENTO DE RESTOS A PAGAR"), catec.mid(0, 1),
-                     catec.mid(2, 1), catec.mid(4, 2), catec.mid(7, 2), catec.mid(10, 2), catec,
-                     catec, p.codif, "100", "001", DbValue(), d.codlo, DbValue(), d.fongrupo,
-                     p.date.year(), p.pkemp, DbValue()});
+            .insert({m_context.nextPkemp(),
+                     p.ficha,
+                     p.nempg,
+                     date,
+                     Money{-p.amount},
+                     "OR",
+                     DbValue(),
+                     DbValue(),
+                     u("CANCELAMENTO DE RESTOS A PAGAR"),
+                     catec.mid(0, 1),
+                     catec.mid(2, 1),
+                     catec.mid(4, 2),
+                     catec.mid(7, 2),
+                     catec.mid(10, 2),
+                     catec,
+                     catec,
+                     p.codif,
+                     "100",
+                     "001",
+                     DbValue(),
+                     d.codlo,
+                     DbValue(),
+                     d.fongrupo,
+                     p.date.year(),
+                     p.pkemp,
+                     DbValue()});
         return;
     }
-    BulkInserter &parcels = m_context.table(u("DESSUB"), cols("PKEMP,NUMSUB,DTLIQ,VALIQ,VAPAG,DTPAG"));
+    BulkInserter &parcels =
+        m_context.table(u("DESSUB"), cols("PKEMP,NUMSUB,DTLIQ,VALIQ,VAPAG,DTPAG"));
     if (!p.processed) {
         parcels.insert({p.pkemp, 1, date, Money{p.amount}, DbValue(), DbValue()});
         d.evento = u("LIQUIDACAO RP");
         d.numliq = 900000 + p.pkemp;
         const QString vpd = DemoCatalog::categories().at(p.categoryIndex).vpdAccount;
-        m_context.journal().entry(date, 10, u("LIQUIDAÇÃO DE RESTOS A PAGAR, EMPENHO ") + p.nempg, d,
-                                  {{u("631100000"), p.amount, 0}, {u("631300000"), 0, p.amount},
-                                   {vpd, p.amount, 0}, {u("213110100"), 0, p.amount}});
+        m_context.journal().entry(date, 10, u("LIQUIDAÇÃO DE RESTOS A PAGAR, EMPENHO ") + p.nempg,
+                                  d,
+                                  {{u("631100000"), p.amount, 0},
+                                   {u("631300000"), 0, p.amount},
+                                   {vpd, p.amount, 0},
+                                   {u("213110100"), 0, p.amount}});
     }
     parcels.insert({p.pkemp, 2, DbValue(), DbValue(), Money{p.amount}, date});
     const DemoBankAccount &account = m_context.mainAccount(d.ug);
@@ -205,6 +272,12 @@ void DemoCarryOver::settle(const Payable &p, const QDate &date)
     payment.amount = p.amount;
     payment.codif = p.codif;
     payment.history = u("PAGAMENTO DE RESTOS A PAGAR, EMPENHO ") + p.nempg;
+    // Services of the city hall paid as carried-over payables have their tax withheld too.
+    const bool withholding = d.ug == 1 && p.pkemp % 3 == 0;
+    if (withholding) {
+        payment.withheld = p.amount * 50 / 1000;
+        payment.withholdingFicha = 4;
+    }
     d.evento = u("PAGAMENTO RP");
     d.ordpgseq = m_payments.write(payment, account);
     d.banco = account.banco;
@@ -215,10 +288,20 @@ void DemoCarryOver::settle(const Payable &p, const QDate &date)
     d.contaTipo = account.classpi;
     const QString from = p.processed ? u("632100000") : u("631300000");
     const QString to = p.processed ? u("632200000") : u("631400000");
-    m_context.journal().entry(date, 9, payment.history, d,
-                              {{from, p.amount, 0}, {to, 0, p.amount},
-                               {u("213110100"), p.amount, 0}, {u("111110200"), 0, p.amount},
-                               {u("821110300"), p.amount, 0}, {u("821110400"), 0, p.amount}});
+    JournalDetail consignation = d;
+    consignation.fornIdent = DemoDocuments::digits(DemoCatalog::entity(1).cnpj);
+    QList<Posting> postings = {
+        {from, p.amount, 0},           {to, 0, p.amount},
+        {u("213110100"), p.amount, 0}, {u("111110200"), 0, p.amount - payment.withheld},
+        {u("821110300"), p.amount, 0}, {u("821110400"), 0, p.amount}};
+    if (withholding)
+        postings.append({u("218810100"), 0, payment.withheld, &consignation});
+    m_context.journal().entry(date, 9, payment.history, d, postings);
+    if (!withholding)
+        return;
+    m_payments.withheldRevenue(date, consignation, payment.withheld, payment.withholdingFicha,
+                               u("RECEITA RETIDA NO PAGAMENTO DE RESTOS A PAGAR, EMPENHO ") +
+                                   p.nempg);
 }
 
 } // namespace zolt::demo

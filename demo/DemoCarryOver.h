@@ -27,7 +27,7 @@ private:
         QDate date;
         qint64 amount = 0;
         bool processed = false;
-        int month = 0;   // month of its settlement this year; 0: stays open
+        int month = 0; // month of its settlement this year; 0: stays open
         bool cancel = false;
     };
     void writeAllocations();

@@ -83,10 +83,9 @@ QList<DemoRevenue> DemoCatalog::revenues()
          s("100"), 1, 22, s("452110000")},
         {s("1721.01.02"), s("COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS"), s("17210102"),
          s("101"), 1, 8, s("452110000")},
-        {s("1721.01.05"), s("COTA-PARTE DO IMPOSTO TERRITORIAL RURAL"), s("17210105"), s("100"),
-         1, 1, s("452110000")},
-        {s("1722.01.01"), s("COTA-PARTE DO ICMS"), s("17220101"), s("100"), 1, 12,
-         s("452210000")},
+        {s("1721.01.05"), s("COTA-PARTE DO IMPOSTO TERRITORIAL RURAL"), s("17210105"), s("100"), 1,
+         1, s("452110000")},
+        {s("1722.01.01"), s("COTA-PARTE DO ICMS"), s("17220101"), s("100"), 1, 12, s("452210000")},
         {s("1722.01.01"), s("COTA-PARTE DO ICMS"), s("17220101"), s("101"), 1, 4, s("452210000")},
         {s("1722.01.02"), s("COTA-PARTE DO IPVA"), s("17220102"), s("100"), 1, 2, s("452210000")},
         {s("1724.01.00"), s("TRANSFERÊNCIAS DO FUNDEB"), s("17240100"), s("118"), 4, 10,
@@ -99,10 +98,10 @@ QList<DemoRevenue> DemoCatalog::revenues()
          8, s("452110000")},
         {s("1721.33.12"), s("TRANSFERÊNCIAS DO SUS - MÉDIA E ALTA COMPLEXIDADE"), s("17213312"),
          s("114"), 3, 4, s("452110000")},
-        {s("1722.01.99"), s("OUTRAS TRANSFERÊNCIAS DO ESTADO - SAÚDE"), s("17220199"), s("102"),
-         3, 6, s("452210000")},
-        {s("1990.99.00"), s("OUTRAS RECEITAS - REPASSE AO LEGISLATIVO"), s("19909900"), s("100"),
-         2, 1, s("451200000")},
+        {s("1722.01.99"), s("OUTRAS TRANSFERÊNCIAS DO ESTADO - SAÚDE"), s("17220199"), s("102"), 3,
+         6, s("452210000")},
+        {s("1990.99.00"), s("OUTRAS RECEITAS - REPASSE AO LEGISLATIVO"), s("19909900"), s("100"), 2,
+         1, s("451200000")},
     };
 }
 
@@ -162,13 +161,21 @@ QList<DemoCode> DemoCatalog::subElements()
 {
     QList<DemoCode> list;
     const QList<std::pair<const char *, const char *>> elements = {
-        {"11", "VENCIMENTOS E VANTAGENS FIXAS"}, {"13", "OBRIGAÇÕES PATRONAIS"},
-        {"14", "DIÁRIAS"}, {"21", "JUROS SOBRE A DÍVIDA"}, {"30", "MATERIAL DE CONSUMO"},
-        {"32", "MATERIAL DE DISTRIBUIÇÃO GRATUITA"}, {"36", "SERVIÇOS - PESSOA FÍSICA"},
-        {"39", "SERVIÇOS - PESSOA JURÍDICA"}, {"43", "SUBVENÇÕES SOCIAIS"},
-        {"47", "OBRIGAÇÕES TRIBUTÁRIAS"}, {"48", "AUXÍLIOS A PESSOAS FÍSICAS"},
-        {"51", "OBRAS E INSTALAÇÕES"}, {"52", "EQUIPAMENTOS E MATERIAL PERMANENTE"},
-        {"71", "PRINCIPAL DA DÍVIDA"}, {"93", "INDENIZAÇÕES E RESTITUIÇÕES"}};
+        {"11", "VENCIMENTOS E VANTAGENS FIXAS"},
+        {"13", "OBRIGAÇÕES PATRONAIS"},
+        {"14", "DIÁRIAS"},
+        {"21", "JUROS SOBRE A DÍVIDA"},
+        {"30", "MATERIAL DE CONSUMO"},
+        {"32", "MATERIAL DE DISTRIBUIÇÃO GRATUITA"},
+        {"36", "SERVIÇOS - PESSOA FÍSICA"},
+        {"39", "SERVIÇOS - PESSOA JURÍDICA"},
+        {"43", "SUBVENÇÕES SOCIAIS"},
+        {"47", "OBRIGAÇÕES TRIBUTÁRIAS"},
+        {"48", "AUXÍLIOS A PESSOAS FÍSICAS"},
+        {"51", "OBRAS E INSTALAÇÕES"},
+        {"52", "EQUIPAMENTOS E MATERIAL PERMANENTE"},
+        {"71", "PRINCIPAL DA DÍVIDA"},
+        {"93", "INDENIZAÇÕES E RESTITUIÇÕES"}};
     for (const auto &[element, name] : elements) {
         list.append({s(element) + s("001"), s(name) + s(" - GERAL")});
         list.append({s(element) + s("002"), s(name) + s(" - OUTROS")});

@@ -22,8 +22,9 @@ void DemoClosing::write(const QList<DemoOpenCommitment> &open)
         d.chave = QStringLiteral("RECDIS=%1").arg(f.ficha);
         d.codre = revenues.at(f.revenueIndex).codre;
         d.fongrupo = revenues.at(f.revenueIndex).fonte;
-        m_context.journal().entry(date, 32, u("ENCERRAMENTO DA PREVISÃO DA RECEITA - ") + d.codre, d,
-                                  {{u("621200000"), f.forecast, 0}, {u("521110000"), 0, f.forecast}});
+        m_context.journal().entry(
+            date, 32, u("ENCERRAMENTO DA PREVISÃO DA RECEITA - ") + d.codre, d,
+            {{u("621200000"), f.forecast, 0}, {u("521110000"), 0, f.forecast}});
     }
     for (const DemoOpenCommitment &c : open) {
         const DemoFicha &f = m_context.fichas.at(c.fichaIndex);

@@ -3,8 +3,7 @@
 namespace zolt::demo {
 
 DemoContext::DemoContext(const DemoOptions &options, DemoTransaction &transaction)
-    : m_options(options), m_transaction(transaction), m_random(options.seed),
-      m_journal(transaction)
+    : m_options(options), m_transaction(transaction), m_random(options.seed), m_journal(transaction)
 {
 }
 

@@ -36,7 +36,8 @@ QString DemoDocuments::cnpj(quint64 base, bool valid)
 {
     QString d = QStringLiteral("%1").arg(base % 1000000000000ULL, 12, 10, QLatin1Char('0'));
     const int first = checkDigit(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    const int second = checkDigit(d + QString::number(first), {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+    const int second =
+        checkDigit(d + QString::number(first), {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
     d += valid ? QString::number(first) + QString::number(second) : wrongDigits(first, second);
     return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) +
            QLatin1Char('/') + d.mid(8, 4) + QLatin1Char('-') + d.mid(12, 2);

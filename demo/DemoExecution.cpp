@@ -29,7 +29,8 @@ bool isPayroll(const DemoFicha &f)
 QDate within(const QDate &date, qint64 days)
 {
     const QDate later = date.addDays(days);
-    return later.month() == date.month() ? later : QDate(date.year(), date.month(), date.daysInMonth());
+    return later.month() == date.month() ? later
+                                         : QDate(date.year(), date.month(), date.daysInMonth());
 }
 
 } // namespace
@@ -49,7 +50,8 @@ void DemoExecution::writeMonth(int month)
         int index = int(random.below(quint64(m_context.revenueFichas.size())));
         while (m_context.revenueFichas.at(index).empresa == 2)
             index = int(random.below(quint64(m_context.revenueFichas.size())));
-        events.append({QDate(year, month, int(random.range(firstDay, 28))), ++order, Revenue, index});
+        events.append(
+            {QDate(year, month, int(random.range(firstDay, 28))), ++order, Revenue, index});
     }
     events.append({QDate(year, month, 20), ++order, Transfer, 0});
     for (const DemoEntity &e : DemoCatalog::entities())
@@ -90,8 +92,8 @@ void DemoExecution::planCommitments(int month, QList<Event> &events)
         else
             c.codif = int(random.range(6, m_context.suppliers.size() - 3));
         c.date = QDate(m_context.year(), month, int(random.range(firstDay, 26)));
-        c.committed = std::max<qint64>(10000, ficha->dotac * random.range(20, 90) / 1000 /
-                                                  m_context.scale());
+        c.committed =
+            std::max<qint64>(10000, ficha->dotac * random.range(20, 90) / 1000 / m_context.scale());
         m_month.append(c);
         const int index = int(m_month.size()) - 1;
         events.append({c.date, 0, Commit, index});
@@ -136,8 +138,8 @@ void DemoExecution::writeRevenue(const QDate &date, int index)
 {
     const DemoRevenueFicha &f = m_context.revenueFichas.at(index);
     const DemoRevenue r = DemoCatalog::revenues().at(f.revenueIndex);
-    const qint64 amount =
-        std::max<qint64>(1000, f.forecast * m_context.random().range(5, 25) / 1000 / m_context.scale());
+    const qint64 amount = std::max<qint64>(1000, f.forecast * m_context.random().range(5, 25) /
+                                                     1000 / m_context.scale());
     const DemoBankAccount &account = m_context.mainAccount(f.empresa);
     JournalDetail d;
     d.ug = f.empresa;
@@ -155,9 +157,12 @@ void DemoExecution::writeRevenue(const QDate &date, int index)
     d.vincodigo = u("001");
     const QString history = u("ARRECADAÇÃO DE ") + r.nome;
     m_context.journal().entry(date, 4, history, d,
-                              {{u("111110200"), amount, 0}, {r.vpaAccount, 0, amount},
-                               {u("621100000"), amount, 0}, {u("621200000"), 0, amount},
-                               {u("721110000"), amount, 0}, {u("821110100"), 0, amount}});
+                              {{u("111110200"), amount, 0},
+                               {r.vpaAccount, 0, amount},
+                               {u("621100000"), amount, 0},
+                               {u("621200000"), 0, amount},
+                               {u("721110000"), amount, 0},
+                               {u("821110100"), 0, amount}});
     m_context.table(u("RECEIT"), cols("PKEMP,NUMSUB,FICHA,DTLAN,DTREC,VAREC,CODIF,CONVENIO"))
         .insert({DbValue(), DbValue(), f.ficha, date, date, Money{amount}, DbValue(), DbValue()});
     m_payments.cashBook(account, date, QStringLiteral("REC%1").arg(f.ficha), history, amount, 0);
@@ -250,19 +255,41 @@ void DemoExecution::writeCommitment(const QDate &date, int index)
     DemoRandom &random = m_context.random();
     const QString bid = payroll ? QString() : random.pick(bids);
     const QString process =
-        bid.isEmpty() ? QString() : QStringLiteral("%1/%2").arg(random.range(1, 120)).arg(date.year());
+        bid.isEmpty() ? QString()
+                      : QStringLiteral("%1/%2").arg(random.range(1, 120)).arg(date.year());
     const QString history = (payroll ? u("FOLHA DE PAGAMENTO - ") : u("EMPENHO REFERENTE A ")) +
                             category.nome + u(" - UNIDADE ") + f.codlo + u(", ") +
                             DemoCatalog::municipality();
     m_context
-        .table(u("DESPES"), cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
-                                 "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
-                                 "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
-        .insert({c.pkemp, f.ficha, c.nempg, date, Money{c.committed},
-                 payroll ? u("ES") : (random.chance(20) ? u("GL") : u("OR")), bid, process,
-                 history, f.catec.mid(0, 1), f.catec.mid(2, 1), f.catec.mid(4, 2),
-                 f.catec.mid(7, 2), f.catec.mid(10, 2), f.catec, DbValue(), c.codif, f.vingrupo,
-                 f.vincodigo, DbValue(), DbValue(), DbValue(), DbValue(), DbValue(), DbValue(),
+        .table(u("DESPES"),
+               cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
+                    "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
+                    "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
+        .insert({c.pkemp,
+                 f.ficha,
+                 c.nempg,
+                 date,
+                 Money{c.committed},
+                 payroll ? u("ES") : (random.chance(20) ? u("GL") : u("OR")),
+                 bid,
+                 process,
+                 history,
+                 f.catec.mid(0, 1),
+                 f.catec.mid(2, 1),
+                 f.catec.mid(4, 2),
+                 f.catec.mid(7, 2),
+                 f.catec.mid(10, 2),
+                 f.catec,
+                 DbValue(),
+                 c.codif,
+                 f.vingrupo,
+                 f.vincodigo,
+                 DbValue(),
+                 DbValue(),
+                 DbValue(),
+                 DbValue(),
+                 DbValue(),
+                 DbValue(),
                  process});
     JournalDetail d = detailOf(c);
     d.evento = u("EMPENHO");
@@ -280,14 +307,36 @@ void DemoExecution::writeAnnulment(const QDate &date, int index)
     const DemoFicha &f = m_context.fichas.at(c.fichaIndex);
     // The annulment is a commitment row of its own, negative, naming the one it annuls.
     m_context
-        .table(u("DESPES"), cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
-                                 "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
-                                 "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
-        .insert({m_context.nextPkemp(), f.ficha, c.nempg, date, Money{-c.committed}, "OR",
-                 DbValue(), DbValue(), u("ANULAÇÃO DO EMPENHO Nº ") + c.nempg, f.catec.mid(0, 1),
-                 f.catec.mid(2, 1), f.catec.mid(4, 2), f.catec.mid(7, 2), f.catec.mid(10, 2),
-                 f.catec, DbValue(), c.codif, f.vingrupo, f.vincodigo, DbValue(), DbValue(),
-                 DbValue(), DbValue(), DbValue(), c.pkemp, DbValue()});
+        .table(u("DESPES"),
+               cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
+                    "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
+                    "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
+        .insert({m_context.nextPkemp(),
+                 f.ficha,
+                 c.nempg,
+                 date,
+                 Money{-c.committed},
+                 "OR",
+                 DbValue(),
+                 DbValue(),
+                 u("ANULAÇÃO DO EMPENHO Nº ") + c.nempg,
+                 f.catec.mid(0, 1),
+                 f.catec.mid(2, 1),
+                 f.catec.mid(4, 2),
+                 f.catec.mid(7, 2),
+                 f.catec.mid(10, 2),
+                 f.catec,
+                 DbValue(),
+                 c.codif,
+                 f.vingrupo,
+                 f.vincodigo,
+                 DbValue(),
+                 DbValue(),
+                 DbValue(),
+                 DbValue(),
+                 DbValue(),
+                 c.pkemp,
+                 DbValue()});
     JournalDetail d = detailOf(c);
     d.evento = u("ANULACAO");
     d.dataXml = date;
@@ -357,35 +406,26 @@ void DemoExecution::writePayment(const QDate &date, int index)
     d.dvconta = account.dvConta;
     d.contaTipo = account.classpi;
     const QString liability = isPayroll(f) ? u("211110100") : u("213110100");
-    QList<Posting> postings = {{u("622130300"), p.amount, 0},
-                               {u("622130500"), 0, p.amount},
-                               {liability, p.amount, 0},
-                               {u("111110200"), 0, p.amount - p.withheld},
-                               {u("821110300"), p.amount, 0},
-                               {u("821110400"), 0, p.amount}};
+    QList<Posting> postings = {
+        {u("622130300"), p.amount, 0}, {u("622130500"), 0, p.amount},
+        {liability, p.amount, 0},      {u("111110200"), 0, p.amount - p.withheld},
+        {u("821110300"), p.amount, 0}, {u("821110400"), 0, p.amount}};
     JournalDetail consignation = d;
     consignation.fornIdent = DemoDocuments::digits(DemoCatalog::entity(1).cnpj);
     if (withholding && !m_creditorFaultDone && date.month() == 3) {
         // A deliberate fault: the withholding line without its creditor.
         consignation.fornIdent.clear();
         m_creditorFaultDone = true;
-        m_context.faults << u("retenção sem credor no lançamento de ") + date.toString(u("dd/MM/yyyy")) +
+        m_context.faults << u("retenção sem credor no lançamento de ") +
+                                date.toString(u("dd/MM/yyyy")) +
                                 u(" (LANÇAMENTO CONTÁBIL: CNPJ/CPF DO CREDOR/FORNECEDOR INVÁLIDO)");
     }
     if (withholding)
         postings.append({u("218810100"), 0, p.withheld, &consignation});
     m_context.journal().entry(date, 8, p.history, d, postings);
-    if (withholding) {
-        const DemoRevenue tax = DemoCatalog::revenues().at(p.withholdingFicha - 1);
-        JournalDetail r = consignation;
-        r.codre = tax.codre;
-        r.fongrupo = tax.fonte;
-        m_context.journal().entry(date, 15, u("RECEITA RETIDA NO PAGAMENTO DO EMPENHO Nº ") + c.nempg,
-                                  r,
-                                  {{u("218810100"), p.withheld, 0}, {tax.vpaAccount, 0, p.withheld},
-                                   {u("621100000"), p.withheld, 0}, {u("621200000"), 0, p.withheld},
-                                   {u("721110000"), p.withheld, 0}, {u("821110100"), 0, p.withheld}});
-    }
+    if (withholding)
+        m_payments.withheldRevenue(date, consignation, p.withheld, p.withholdingFicha,
+                                   u("RECEITA RETIDA NO PAGAMENTO DO EMPENHO Nº ") + c.nempg);
     c.committed = 0; // paid in full: nothing to carry over
 }
 

@@ -30,8 +30,8 @@ struct JournalDetail
 struct Posting
 {
     QString balco;
-    qint64 debit = 0;  // cents
-    qint64 credit = 0; // cents
+    qint64 debit = 0;                      // cents
+    qint64 credit = 0;                     // cents
     const JournalDetail *detail = nullptr; // the entry's detail when null
 };
 

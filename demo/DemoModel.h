@@ -11,9 +11,9 @@ namespace zolt::demo {
 struct DemoSupplier
 {
     int codif = 0;
-    QString insmf;     // masked CPF or CNPJ, empty for the payroll
-    QString ident;     // the identity the court journal carries (digits)
-    QString codtip;    // "01" person, "02" company, "03" other
+    QString insmf;  // masked CPF or CNPJ, empty for the payroll
+    QString ident;  // the identity the court journal carries (digits)
+    QString codtip; // "01" person, "02" company, "03" other
 };
 
 struct DemoBankAccount

@@ -1,5 +1,7 @@
 #include "demo/DemoPayments.h"
 
+#include "demo/DemoCatalog.h"
+
 namespace zolt::demo {
 
 namespace {
@@ -27,8 +29,9 @@ int DemoPayments::write(const DemoPayment &p, const DemoBankAccount &account)
         apportion.insert({m_context.nextRateio(), ordpg, p.pkemp, p.nempg, p.numsub, p.date,
                           "00002", Money{p.withheld}, Money{0}, "DESCONTO", account.conta,
                           p.empresa});
-        m_context.table(QStringLiteral("RECEIT"),
-                        cols("PKEMP,NUMSUB,FICHA,DTLAN,DTREC,VAREC,CODIF,CONVENIO"))
+        m_context
+            .table(QStringLiteral("RECEIT"),
+                   cols("PKEMP,NUMSUB,FICHA,DTLAN,DTREC,VAREC,CODIF,CONVENIO"))
             .insert({p.pkemp, p.numsub, p.withholdingFicha, p.date, p.date, Money{p.withheld},
                      p.codif, DbValue()});
     }
@@ -46,6 +49,23 @@ void DemoPayments::cashBook(const DemoBankAccount &account, const QDate &date,
                cols("DTLAN,ORDCRE,NTRANSF,CHEQN,CONTA,NOME,DEBIT,CREDI,CHEQORD,DTCONC"))
         .insert({date, DbValue(), DbValue(), document, account.conta, history.left(100),
                  Money{debit}, Money{credit}, DbValue(), cleared});
+}
+
+void DemoPayments::withheldRevenue(const QDate &date, const JournalDetail &consignation,
+                                   qint64 withheld, int revenueFicha, const QString &history)
+{
+    const DemoRevenue tax = DemoCatalog::revenues().at(revenueFicha - 1);
+    JournalDetail d = consignation;
+    d.codre = tax.codre;
+    d.fongrupo = tax.fonte;
+    const qint64 w = withheld;
+    m_context.journal().entry(date, 15, history, d,
+                              {{QStringLiteral("218810100"), w, 0},
+                               {tax.vpaAccount, 0, w},
+                               {QStringLiteral("621100000"), w, 0},
+                               {QStringLiteral("621200000"), 0, w},
+                               {QStringLiteral("721110000"), w, 0},
+                               {QStringLiteral("821110100"), 0, w}});
 }
 
 } // namespace zolt::demo

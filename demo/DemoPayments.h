@@ -33,6 +33,11 @@ public:
     void cashBook(const DemoBankAccount &account, const QDate &date, const QString &document,
                   const QString &history, qint64 credit, qint64 debit);
 
+    // The tax withheld on a payment becomes revenue of the city hall: its entry leaves the
+    // consignation account. The detail names the withholding's creditor.
+    void withheldRevenue(const QDate &date, const JournalDetail &consignation, qint64 withheld,
+                         int revenueFicha, const QString &history);
+
 private:
     DemoContext &m_context;
     int m_cheque = 0;

@@ -23,8 +23,7 @@ public:
     // A new source whose sequence does not depend on how much this one is used later.
     DemoRandom fork(quint64 salt);
 
-    template <typename T>
-    const T &pick(const QList<T> &list)
+    template <typename T> const T &pick(const QList<T> &list)
     {
         return list.at(qsizetype(below(quint64(list.size()))));
     }

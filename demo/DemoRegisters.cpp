@@ -17,15 +17,21 @@ QString u(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-const QStringList firstNames = {u("JOSÉ"), u("MARIA"), u("ANTÔNIO"), u("FRANCISCA"),
-                                u("JOÃO"), u("ANA"), u("FRANCISCO"), u("RAIMUNDA"),
-                                u("LUÍS"), u("CONCEIÇÃO"), u("PEDRO"), u("ANTÔNIA")};
-const QStringList lastNames = {u("DA SILVA"), u("DE SOUSA"), u("RODRIGUES"), u("DE ARAÚJO"),
-                               u("PEREIRA"), u("DOS SANTOS"), u("GONÇALVES"), u("DE CARVALHO"),
-                               u("BARBOSA"), u("LIMA"), u("MOURA"), u("NUNES")};
-const QStringList trades = {u("COMÉRCIO DE ALIMENTOS"), u("CONSTRUTORA"), u("DISTRIBUIDORA"),
-                            u("SERVIÇOS MÉDICOS"), u("PAPELARIA"), u("AUTO PEÇAS"),
-                            u("TRANSPORTES"), u("INFORMÁTICA"), u("COMBUSTÍVEIS"),
+const QStringList firstNames = {u("JOSÉ"), u("MARIA"),     u("ANTÔNIO"),   u("FRANCISCA"),
+                                u("JOÃO"), u("ANA"),       u("FRANCISCO"), u("RAIMUNDA"),
+                                u("LUÍS"), u("CONCEIÇÃO"), u("PEDRO"),     u("ANTÔNIA")};
+const QStringList lastNames = {u("DA SILVA"), u("DE SOUSA"),   u("RODRIGUES"), u("DE ARAÚJO"),
+                               u("PEREIRA"),  u("DOS SANTOS"), u("GONÇALVES"), u("DE CARVALHO"),
+                               u("BARBOSA"),  u("LIMA"),       u("MOURA"),     u("NUNES")};
+const QStringList trades = {u("COMÉRCIO DE ALIMENTOS"),
+                            u("CONSTRUTORA"),
+                            u("DISTRIBUIDORA"),
+                            u("SERVIÇOS MÉDICOS"),
+                            u("PAPELARIA"),
+                            u("AUTO PEÇAS"),
+                            u("TRANSPORTES"),
+                            u("INFORMÁTICA"),
+                            u("COMBUSTÍVEIS"),
                             u("MATERIAIS DE CONSTRUÇÃO")};
 
 } // namespace
@@ -45,8 +51,9 @@ void DemoRegisters::write()
 void DemoRegisters::writeClient()
 {
     const DemoEntity &hall = DemoCatalog::entity(1);
-    m_context.table(u("CADCLI"), cols("MEXER,EST,CLNT1,PCASP,FORMATO_EMP,TRANSP_WEB,BLOQBANCO,"
-                                      "EMPRESA,ENDERE,CGC,CID,PREN,PRE,CONN,CON,TESN,TES"))
+    m_context
+        .table(u("CADCLI"), cols("MEXER,EST,CLNT1,PCASP,FORMATO_EMP,TRANSP_WEB,BLOQBANCO,"
+                                 "EMPRESA,ENDERE,CGC,CID,PREN,PRE,CONN,CON,TESN,TES"))
         .insert({QString::number(m_context.year()), "PI", hall.nome, "S", DbValue(), "S", "N", 1,
                  u("PRAÇA DA MATRIZ, 100 - CENTRO"), hall.cnpj, DemoCatalog::municipality(),
                  u("JOÃO BATISTA DE SOUSA"), u("PREFEITO MUNICIPAL"), u("MARIA DAS GRAÇAS LIMA"),
@@ -65,9 +72,8 @@ void DemoRegisters::writeEntities()
                   e.tipo == u("2") ? u("FRANCISCO DAS CHAGAS MOURA") : u("JOÃO BATISTA DE SOUSA"),
                   e.tipo == u("2") ? u("PRESIDENTE DA CÂMARA") : u("PREFEITO MUNICIPAL"),
                   u("MARIA DAS GRAÇAS LIMA"), u("CONTADORA"), "PI", u("004512/O"),
-                  u("ANTÔNIO CARLOS NUNES"), u("TESOUREIRO"), e.cnpj,
-                  u("PRAÇA DA MATRIZ, 100"), u("CENTRO"), u("64760000"), u("(89) 3483-1100"),
-                  "N"});
+                  u("ANTÔNIO CARLOS NUNES"), u("TESOUREIRO"), e.cnpj, u("PRAÇA DA MATRIZ, 100"),
+                  u("CENTRO"), u("64760000"), u("(89) 3483-1100"), "N"});
     BulkInserter &poder = m_context.table(u("TABPODER"), cols("PODER,NOME"));
     poder.insert({"01", u("PODER LEGISLATIVO")});
     poder.insert({"02", u("PODER EXECUTIVO")});
@@ -107,8 +113,8 @@ void DemoRegisters::writeUnitsAndActions()
         actions.insert({u("1") + number, u("AMPLIAÇÃO E MELHORIA - ") + unit.nome.left(60), "1",
                         QDate(m_context.year(), 1 + index % 12, 10), u("UNIDADE ENTREGUE")});
     }
-    actions.insert({u("0001"), u("AMORTIZAÇÃO E ENCARGOS DA DÍVIDA"), "3", january,
-                    u("PARCELA PAGA")});
+    actions.insert(
+        {u("0001"), u("AMORTIZAÇÃO E ENCARGOS DA DÍVIDA"), "3", january, u("PARCELA PAGA")});
 }
 
 void DemoRegisters::writeLaws()
@@ -116,7 +122,8 @@ void DemoRegisters::writeLaws()
     const int y = m_context.year();
     BulkInserter &laws =
         m_context.table(u("PPA_CADASTRO"), cols("CODLEI,LEI,DTPUBL,TIPO_LANC,MODULO"));
-    laws.insert({1, QStringLiteral("%1").arg(412 + (y - 2014) / 4), QDate(2013 + (y - 2014) / 4 * 4, 12, 20), "NV", "PPA"});
+    laws.insert({1, QStringLiteral("%1").arg(412 + (y - 2014) / 4),
+                 QDate(2013 + (y - 2014) / 4 * 4, 12, 20), "NV", "PPA"});
     laws.insert({2, QStringLiteral("%1").arg(430 + y - 2014), QDate(y - 1, 7, 15), "NV", "LDO"});
     laws.insert({3, QStringLiteral("%1").arg(441 + y - 2014), QDate(y - 1, 11, 28), "AL", "ALT"});
     m_context.table(u("PARAMORC"), cols("PERCE,LEI,DTLEI"))
@@ -155,8 +162,7 @@ void DemoRegisters::writeCodeTables()
         const QString sub = desdobro == u("42") ? u("042") : u("001");
         categories.insert({c.catec, c.catec.mid(7, 2), desdobro, c.nome, c.catec.left(10) + sub});
     }
-    BulkInserter &revenues =
-        m_context.table(u("RECTAB"), cols("CODRE,NOMRE,CODRE_ORIGEM,VALIDO"));
+    BulkInserter &revenues = m_context.table(u("RECTAB"), cols("CODRE,NOMRE,CODRE_ORIGEM,VALIDO"));
     QStringList seen;
     for (const DemoRevenue &r : DemoCatalog::revenues()) {
         if (seen.contains(r.codre))
@@ -171,8 +177,8 @@ void DemoRegisters::writeCodeTables()
 
 void DemoRegisters::writePlan()
 {
-    BulkInserter &plan = m_context.table(u("CONPLA_TCE"),
-                                         cols("BALCO,ESPECIFIC,IDENTIFICADOR_SUP_FINAN,TITCO"));
+    BulkInserter &plan =
+        m_context.table(u("CONPLA_TCE"), cols("BALCO,ESPECIFIC,IDENTIFICADOR_SUP_FINAN,TITCO"));
     for (const DemoPlanAccount &a : DemoCatalog::planAccounts())
         plan.insert({a.balco, QStringLiteral("(%1) CONTA CORRENTE").arg(a.kind), a.isf, a.titulo});
 }
@@ -235,15 +241,16 @@ void DemoRegisters::writeAccounts()
         addAccount(e.empresa, u("000"), u("0000-0"), QStringLiteral("%1-0").arg(9000 + e.empresa),
                    cashClass, u("CAIXA - ") + e.nome.left(40));
         addAccount(e.empresa, u("001"), u("0772-3"),
-                   QStringLiteral("%1-%2").arg(10200 + e.empresa * 11).arg(e.empresa),
-                   u("1"), u("BANCO DO BRASIL - MOVIMENTO - ") + e.nome.left(30));
+                   QStringLiteral("%1-%2").arg(10200 + e.empresa * 11).arg(e.empresa), u("1"),
+                   u("BANCO DO BRASIL - MOVIMENTO - ") + e.nome.left(30));
     }
     addAccount(1, u("104"), u("1456-0"), u("62001-8"), u("2"), u("CAIXA ECONÔMICA - FPM"));
     addAccount(4, u("001"), u("0772-3"), u("30455-X"), u("2"), u("BANCO DO BRASIL - FUNDEB"));
     addAccount(3, u("104"), u("1456-0"), u("62450-1"), u("2"), u("CAIXA ECONÔMICA - SUS"));
     for (int i = 0; i < m_context.scale() / 10; ++i)
-        addAccount(1 + i % 4, u("237"), u("2231-7"), QStringLiteral("%1-%2").arg(70000 + i).arg(i % 10),
-                   u("2"), u("BRADESCO - CONTA VINCULADA ") + QString::number(i + 1));
+        addAccount(1 + i % 4, u("237"), u("2231-7"),
+                   QStringLiteral("%1-%2").arg(70000 + i).arg(i % 10), u("2"),
+                   u("BRADESCO - CONTA VINCULADA ") + QString::number(i + 1));
     // A deliberate fault: a bank account whose title is too short for the court.
     addAccount(2, u("237"), u("2231-7"), u("88123-4"), u("1"), u("BB"));
     m_context.faults << u("conta bancária 88123-4 com título curto (CADASTRO DE CONTA BANCARIA: "
@@ -251,14 +258,13 @@ void DemoRegisters::writeAccounts()
 }
 
 void DemoRegisters::addAccount(int empresa, const QString &banco, const QString &agencia,
-                               const QString &conta, const QString &classpi,
-                               const QString &title)
+                               const QString &conta, const QString &classpi, const QString &title)
 {
     const bool cash = banco == u("000");
     m_context
         .table(u("DESCON"), cols("CONTA,BANCO,AGENCIA,RECUR,BALCO,BALCO_TCE,EMPRESA,CONTAC,"
                                  "CLASSPI,DT_INSERIR,TIPO,DEBIT,CREDI,SALDO,VINGRUPO,VINCODIGO"))
-        .insert({conta, banco, agencia, title.left(60), cash ? u("311110100") : u("311120100"),
+        .insert({conta, banco, agencia, title.left(60), cash ? u("311110100") : u("311210100"),
                  cash ? u("111110100") : u("111110200"), empresa,
                  cash ? u("000000000000") : u("1111102") + conta.left(5), classpi,
                  QDate(m_context.year(), 1, 1), cash ? u("CX") : u("CC"), Money{0}, Money{0},
@@ -275,8 +281,8 @@ void DemoRegisters::addAccount(int empresa, const QString &banco, const QString 
     const QString agencyDigits = DemoDocuments::digits(agencia).left(4);
     account.agenciaXml = agencyDigits.rightJustified(6, QLatin1Char('0'));
     account.dvAgencia = agencia.right(1);
-    account.contaXml = DemoDocuments::digits(conta.left(conta.size() - 1))
-                           .rightJustified(11, QLatin1Char('0'));
+    account.contaXml =
+        DemoDocuments::digits(conta.left(conta.size() - 1)).rightJustified(11, QLatin1Char('0'));
     account.dvConta = conta.right(1).toUpper();
     m_context.accounts.append(account);
 }

@@ -21,8 +21,8 @@ private:
     void writePlan();
     void writeSuppliers();
     void writeAccounts();
-    void addAccount(int empresa, const QString &banco, const QString &agencia,
-                    const QString &conta, const QString &classpi, const QString &title);
+    void addAccount(int empresa, const QString &banco, const QString &agencia, const QString &conta,
+                    const QString &classpi, const QString &title);
 
     DemoContext &m_context;
 };

@@ -35,8 +35,8 @@ void DemoTransaction::execute(const QString &sql)
     ISC_STATUS_ARRAY status{};
     if (isc_dsql_execute_immediate(status, &m_db, &m_tr, 0, text.constData(), SQL_DIALECT_V6,
                                    nullptr))
-        throw data::DatabaseError(QStringLiteral("Erro ao executar \"%1\": %2")
-                                      .arg(sql.left(80), statusText(status)));
+        throw data::DatabaseError(
+            QStringLiteral("Erro ao executar \"%1\": %2").arg(sql.left(80), statusText(status)));
 }
 
 void DemoTransaction::commit()

@@ -1,14 +1,19 @@
-#include "util/ProgramVersion.h"
-
-#include <QApplication>
-#include <QMainWindow>
+#include "app/QtPrompter.h"
+#include "app/StartupSequence.h"
+#include "app/ZoltApplication.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("SAGRES - TCE-PI %1").arg(zolt::util::programVersion()));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    zolt::app::ZoltApplication app(argc, argv);
+    zolt::app::QtPrompter prompter;
+    zolt::app::StartupSequence startup(&app, prompter);
+    switch (startup.start(QCoreApplication::arguments().mid(1))) {
+    case zolt::app::StartupSequence::Outcome::Running:
+        return app.exec();
+    case zolt::app::StartupSequence::Outcome::Refused:
+        return 2;
+    case zolt::app::StartupSequence::Outcome::DatabaseMissing:
+        return 1;
+    }
+    return 1;
 }

@@ -4,6 +4,7 @@
 #include "cli/CreateDbCommand.h"
 #include "cli/DemoCommand.h"
 #include "cli/ExitCode.h"
+#include "cli/GenerateCommand.h"
 #include "util/ProgramVersion.h"
 
 namespace zolt::cli {
@@ -13,6 +14,7 @@ CliApplication::CliApplication()
     m_commands.push_back(std::make_unique<DemoCommand>());
     m_commands.push_back(std::make_unique<CreateDbCommand>());
     m_commands.push_back(std::make_unique<ConfigCommand>());
+    m_commands.push_back(std::make_unique<GenerateCommand>());
 }
 
 QString CliApplication::usage() const

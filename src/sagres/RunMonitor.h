@@ -12,6 +12,10 @@ class RunMonitor
 {
 public:
     virtual ~RunMonitor() = default;
+    // The documents are about to be built in layouts steps (the overall progress bar).
+    virtual void runStarted(int layouts) { (void)layouts; }
+    // The run is over, however it ended: progress bars back to zero, title cleared.
+    virtual void runEnded() {}
     virtual void layoutTitle(const QString &title) { (void)title; }
     virtual void recordsStarted(int total) { (void)total; }
     virtual void recordsDone(int done) { (void)done; }

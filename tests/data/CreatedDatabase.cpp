@@ -13,17 +13,18 @@ namespace zolt::test {
 
 CreatedDatabase::CreatedDatabase(const QString &fileName, const QStringList &scripts)
 {
-    const auto location = FirebirdTestTarget::location(m_dir.filePath(fileName));
-    data::DatabaseCreator(FirebirdTestTarget::credentials()).create(location, scripts);
+    m_location = FirebirdTestTarget::location(m_dir.filePath(fileName));
+    data::DatabaseCreator(FirebirdTestTarget::credentials()).create(m_location, scripts);
     m_connection =
-        std::make_unique<data::FirebirdConnection>(location, FirebirdTestTarget::credentials());
+        std::make_unique<data::FirebirdConnection>(m_location, FirebirdTestTarget::credentials());
     m_connection->open();
 }
 
 CreatedDatabase::~CreatedDatabase()
 {
-    // Close before the folder (and the database file in it) is removed.
+    // Close and drop through the engine: a server owns the file it created.
     m_connection.reset();
+    data::DatabaseCreator(FirebirdTestTarget::credentials()).drop(m_location);
 }
 
 void CreatedDatabase::exec(const QStringList &statements) const

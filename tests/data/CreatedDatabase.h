@@ -28,6 +28,7 @@ public:
 
 private:
     TempDir m_dir;
+    data::DatabaseLocation m_location;
     std::unique_ptr<data::FirebirdConnection> m_connection;
 };
 

@@ -896,16 +896,18 @@ BEGIN
         INTO :PKEMP, :FICHA, :NEMPG, :CATEC, :VADEM, :RPROC
   DO
   BEGIN
+    /* "+ 0" keeps the date indexes out of these look-ups: combined with the key index they
+       would make every look-up walk all the year's dates. */
     VADEM = VADEM + COALESCE((SELECT SUM(A.VADEM) FROM DESPES A
                                WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP
-                                 AND A.DATAE <= :DATA_REF), 0);
+                                 AND A.DATAE + 0 <= :DATA_REF), 0);
     PAGO = COALESCE((SELECT SUM(P.VAPAG) FROM VIEWVAPAG P
-                      WHERE P.PKEMP = :PKEMP AND P.DTPAG <= :DATA_REF), 0);
+                      WHERE P.PKEMP = :PKEMP AND P.DTPAG + 0 <= :DATA_REF), 0);
     IF (RPROC = 'S') THEN
       LIQUIDADO = VADEM;
     ELSE
       LIQUIDADO = COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L
-                             WHERE L.PKEMP = :PKEMP AND L.DATAE <= :DATA_REF), 0);
+                             WHERE L.PKEMP = :PKEMP AND L.DATAE + 0 <= :DATA_REF), 0);
     LIQUIDADO = MINVALUE(MAXVALUE(LIQUIDADO, PAGO), VADEM);
     APAGAR = VADEM - PAGO;
     IF (APAGAR > 0) THEN
@@ -952,7 +954,7 @@ BEGIN
   DO
   BEGIN
     CONTABIL = COALESCE((SELECT SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) FROM ORDCAI O
-                          WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA_REF), 0);
+                          WHERE O.CONTA = :CONTA AND O.DTLAN + 0 <= :DATA_REF), 0);
     BANCARIO = CONTABIL;
     SALDO = 0;
     IF (CAIXA = 0) THEN
@@ -961,7 +963,7 @@ BEGIN
       FOR SELECT 0, SUBSTRING(O.NOME FROM 1 FOR 80), O.DTLAN, O.CHEQN,
                  COALESCE(O.CREDI, 0), COALESCE(O.DEBIT, 0)
             FROM ORDCAI O
-           WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA_REF
+           WHERE O.CONTA = :CONTA AND O.DTLAN + 0 <= :DATA_REF
              AND (O.DTCONC IS NULL OR O.DTCONC > :DATA_REF)
           UNION ALL
           SELECT 1, X.NOME, X.DTLAN, X.DOC, COALESCE(X.CREDI, 0), COALESCE(X.DEBIT, 0)

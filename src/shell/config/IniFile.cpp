@@ -1,8 +1,11 @@
 #include "shell/config/IniFile.h"
 
+#include "shell/config/ConfigError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 // Values are handed to SimpleIni as UTF-8 and come back as UTF-8; it needs no converter of its
@@ -129,6 +132,40 @@ QStringList IniFile::keys(const QString &section) const
     for (const auto &name : names)
         result.append(QString::fromUtf8(name.pItem));
     return result;
+}
+
+void IniFile::writeValues(const QString &path, const QString &section,
+                          const QList<std::pair<QString, QString>> &values)
+{
+    const auto failure = [&path](const QString &reason) {
+        return ConfigError(QStringLiteral("Não foi possível gravar o arquivo \"%1\":\n%2")
+                               .arg(QDir::toNativeSeparators(path), reason));
+    };
+    CSimpleIniA ini{true, true, false};
+    ini.SetSpaces(false); // "key=value", as Windows writes it
+    QFile existing(path);
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly))
+            throw failure(existing.errorString());
+        const QByteArray utf8 = decode(existing.readAll()).toUtf8();
+        if (ini.LoadData(utf8.constData(), size_t(utf8.size())) < 0)
+            throw failure(QStringLiteral("conteúdo ilegível"));
+    }
+    const QByteArray sectionName = section.toUtf8();
+    // Forced replacement: in multi-key mode a plain SetValue would add a second value.
+    for (const auto &[key, value] : values) {
+        ini.SetValue(sectionName.constData(), key.toUtf8().constData(), value.toUtf8().constData(),
+                     nullptr, true);
+    }
+    std::string text;
+    if (ini.Save(text) < 0)
+        throw failure(QStringLiteral("erro ao montar o conteúdo"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw failure(file.errorString());
+    file.write(text.data(), qint64(text.size()));
+    if (!file.commit())
+        throw failure(file.errorString());
 }
 
 } // namespace zolt::config

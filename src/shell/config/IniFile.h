@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 namespace zolt::config {
 
@@ -42,6 +44,13 @@ public:
     bool contains(const QString &section, const QString &key) const;
     // Key names of a section as the file writes them, in file order.
     QStringList keys(const QString &section) const;
+
+    // Sets keys of one section in the file at path, creating the file when missing and keeping
+    // every other section, key and comment. An existing key keeps its place. The file is written as
+    // UTF-8 (which load() reads back) and replaced only when complete. Throws ConfigError with a
+    // Portuguese message when it cannot be written.
+    static void writeValues(const QString &path, const QString &section,
+                            const QList<std::pair<QString, QString>> &values);
 
 private:
     struct Data;

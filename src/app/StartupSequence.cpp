@@ -1,0 +1,108 @@
+#include "app/StartupSequence.h"
+
+#include "app/AppWindows.h"
+#include "app/TFrmPrincipalPI2014.h"
+#include "app/ZoltApplication.h"
+#include "data/Tdm.h"
+#include "shell/LaunchContract.h"
+#include "shell/MainWindowTexts.h"
+#include "shell/Prompter.h"
+#include "shell/StartupStatements.h"
+#include "shell/TfrmAppException.h"
+#include "shell/config/DatabaseFileTest.h"
+#include "shell/config/ImplementationSettings.h"
+#include "shell/config/PathResolver.h"
+#include "util/ProgramVersion.h"
+
+#include <QLocale>
+#include <QScreen>
+
+namespace zolt::app {
+
+namespace {
+
+data::Tdm::Locations locateDatabases(const data::Credentials &credentials)
+{
+    const config::PathResolver resolver = config::PathResolver::fromZoltIni();
+    const QString year = resolver.keys().ano;
+    const QString suiteFile = QStringLiteral("ZOLT%1.FDB").arg(year);
+    const QString planFile = QStringLiteral("TCE_PCASP.FDB");
+    data::Tdm::Locations where;
+    where.year = year;
+    where.suite = config::DatabaseFileTest::location(resolver, suiteFile, QStringLiteral("B"));
+    where.plan = config::DatabaseFileTest::location(resolver, planFile, QStringLiteral("TB"));
+    where.suiteFileOpens = [suite = where.suite, credentials] {
+        return config::DatabaseFileTest::opens(suite, credentials);
+    };
+    where.planFileOpens = [plan = where.plan, credentials] {
+        return config::DatabaseFileTest::opens(plan, credentials);
+    };
+    return where;
+}
+
+} // namespace
+
+StartupSequence::StartupSequence(ZoltApplication *app, shell::Prompter &prompter)
+    : m_app(app), m_prompter(prompter)
+{
+}
+
+StartupSequence::~StartupSequence() = default;
+
+StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
+{
+    QApplication::setApplicationName(shell::MainWindowTexts::applicationTitle());
+    m_settings = std::make_unique<config::ImplementationSettings>(
+        config::ImplementationSettings::load());
+    m_handler = std::make_unique<shell::TfrmAppException>(
+        m_prompter, shell::SupportTexts{m_settings->makerDownloadSite, m_settings->supportContact,
+                                        m_settings->supportEmail});
+    if (m_app)
+        m_app->setExceptionHandler(m_handler.get());
+
+    // The data module comes first: without the year's database nothing else can run.
+    const data::Credentials credentials = m_settings->databaseAccount;
+    m_tdm = std::make_unique<data::Tdm>([credentials] { return locateDatabases(credentials); },
+                                        credentials);
+    try {
+        m_tdm->DataModuleCreate();
+    } catch (const data::TdmFatalError &error) {
+        m_prompter.message(error.text(), error.title(), shell::MessageIcon::Error);
+        return Outcome::DatabaseMissing;
+    }
+    m_handler->setReconnect([this] { m_tdm->reconnect(); });
+
+    const shell::LaunchContract contract = shell::LaunchContract::check(arguments);
+    if (!contract.accepted) {
+        m_prompter.message(shell::LaunchContract::refusalText(),
+                           shell::LaunchContract::refusalTitle(), shell::MessageIcon::Error);
+        return Outcome::Refused;
+    }
+    m_user = contract.userName;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    m_window = std::make_unique<TFrmPrincipalPI2014>(
+        m_prompter, AppWindows::factory(*m_tdm, m_prompter, *m_settings),
+        AppWindows::externalRunner(m_prompter, *m_settings));
+    m_window->setWindowTitle(shell::MainWindowTexts::defaultCaption());
+    m_window->setStatus(QString(), QString(), util::programVersion(), m_user);
+    m_window->showMaximized();
+    try {
+        formShow();
+    } catch (...) {
+        // The main window stays usable; the handler tells the user what went wrong.
+        m_handler->handle(std::current_exception());
+    }
+    return Outcome::Running;
+}
+
+void StartupSequence::formShow()
+{
+    shell::StartupStatements statements(m_tdm->Conexao());
+    const auto client = statements.readClient();
+    m_tdm->setWorkingYear(client.year);
+    m_window->setStatus(client.year, client.clientName, util::programVersion(), m_user);
+    statements.run();
+}
+
+} // namespace zolt::app

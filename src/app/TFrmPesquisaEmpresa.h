@@ -1,0 +1,34 @@
+#pragma once
+
+#include "relationships/EntitySearch.h"
+
+#include <QDialog>
+#include <optional>
+
+class QCheckBox;
+class QTableView;
+
+namespace zolt::app {
+
+// "Pesquisa de Empresas": the entity search of the generation window and the balance check.
+// Result 1 ("&Ok" or a double click) or 2 ("&Voltar"); after 1 the caller reads chosen().
+class TFrmPesquisaEmpresa : public QDialog
+{
+    Q_OBJECT
+public:
+    // Lists the entities at once; throws data::DatabaseError when they cannot be read.
+    explicit TFrmPesquisaEmpresa(const QSqlDatabase &db, QWidget *parent = nullptr);
+
+    std::optional<relationships::EntityChoice> chosen() const { return m_search.current(); }
+    QCheckBox *showAll() const { return m_showAll; }
+    QTableView *grid() const { return m_grid; }
+
+private:
+    void reopen();
+
+    relationships::EntitySearch m_search;
+    QCheckBox *m_showAll = nullptr;
+    QTableView *m_grid = nullptr;
+};
+
+} // namespace zolt::app

@@ -1,0 +1,322 @@
+#include "cli/GenerateCommand.h"
+
+#include "cli/CliPrompter.h"
+#include "cli/ExitCode.h"
+#include "cli/OptionParser.h"
+#include "data/DatabaseError.h"
+#include "data/FirebirdConnection.h"
+#include "data/SqlValue.h"
+#include "sagres/GenerationRun.h"
+#include "sagres/InputChecks.h"
+#include "sagres/RunMonitor.h"
+#include "shell/config/ConfigError.h"
+#include "shell/config/ConfigLocator.h"
+#include "shell/config/DatabaseFileTest.h"
+#include "shell/config/ImplementationSettings.h"
+#include "shell/config/PathResolver.h"
+#include "util/TextRoutines.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <optional>
+
+namespace zolt::cli {
+
+namespace {
+
+using sagres::GenerationResult;
+using sagres::InputChecks;
+using Status = GenerationResult::Status;
+
+struct Options
+{
+    sagres::GenerationInputs inputs;
+    QString unitOption;               // --unit, empty when not given
+    std::optional<bool> consolidated; // --consolidated / --no-consolidated
+};
+
+struct EntityRow
+{
+    QString name;
+    QString courtCode; // CODAUDESP
+    QString type;
+};
+
+const QString kNoUnitWarning = QStringLiteral(
+    "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
+    "Estão Corretos e de Acordo Com os Códigos do S A G R E S!\r\rPara isso Utilize o Menu:\r"
+    "   >Relacionamentos\r   >    >Relacionamento das Entidades (UG./UO.)");
+
+QString help()
+{
+    return QStringLiteral(
+        "Gera os arquivos do SAGRES de um mês, como a janela \"Gerar Arquivos\": salva as "
+        "entradas em TCEPIPARAM.ini, executa as verificações, grava os arquivos em "
+        "SAIDA/<mês sem zero à esquerda>/ e o log de erros LOG_ERROS.XML na pasta do "
+        "programa (ZOLT_HOME, ou a pasta do executável), onde também é lido o ZOLT.INI.\n"
+        "\nImprime uma linha por elemento (Elemento, Registros, Arquivo, Situação) e o log de "
+        "erros na saída padrão; as mensagens e perguntas do programa vão para a saída de "
+        "erros.\n\nPadrões como na janela: --unit é o código SAGRES da entidade (CODAUDESP); "
+        "consolidado quando a entidade é uma prefeitura (tipo 1).\n\nCódigos de saída: 0 "
+        "gerado corretamente, 1 gerado com erros, 2 nada a exportar, 3 interrompido por uma "
+        "verificação (ou perguntas respondidas com stop), 64 uso incorreto, 70 falha.");
+}
+
+void addOptions(OptionParser &parser)
+{
+    parser.addValueOption(QStringLiteral("month"),
+                          QStringLiteral("mês de referência: 01 a 12, 13 ou 14 (movimentos de "
+                                         "encerramento) (obrigatório)"),
+                          QStringLiteral("MM"));
+    parser.addValueOption(QStringLiteral("entity"),
+                          QStringLiteral("código da entidade contábil (TABEMPRESA.EMPRESA) "
+                                         "(obrigatório)"),
+                          QStringLiteral("N"));
+    parser.addValueOption(QStringLiteral("accountant"),
+                          QStringLiteral("CPF do contador responsável (obrigatório)"),
+                          QStringLiteral("CPF"));
+    parser.addValueOption(QStringLiteral("manager"),
+                          QStringLiteral("CPF do gestor responsável (obrigatório)"),
+                          QStringLiteral("CPF"));
+    parser.addValueOption(QStringLiteral("out"),
+                          QStringLiteral("pasta base de saída, que deve existir (obrigatória)"),
+                          QStringLiteral("PASTA"));
+    parser.addValueOption(QStringLiteral("unit"),
+                          QStringLiteral("código da unidade gestora (padrão: o da entidade)"),
+                          QStringLiteral("CODIGO"));
+    parser.addFlag(QStringLiteral("consolidated"),
+                   QStringLiteral("exporta todas as entidades da unidade gestora"));
+    parser.addFlag(QStringLiteral("no-consolidated"),
+                   QStringLiteral("exporta só a entidade informada"));
+    parser.addValueOption(QStringLiteral("answers"),
+                          QStringLiteral("resposta às perguntas das verificações: stop "
+                                         "(interromper, padrão) ou continue (prosseguir)"),
+                          QStringLiteral("stop|continue"));
+    parser.addValueOption(QStringLiteral("user"),
+                          QStringLiteral("usuário do sistema (padrão: o usuário da sessão)"),
+                          QStringLiteral("NOME"));
+}
+
+// The month as the window's list gives it ("1" is taken as "01"); empty when not a month.
+QString normalizedMonth(const QString &value)
+{
+    bool ok = false;
+    const int month = value.trimmed().toInt(&ok);
+    if (!ok || month < 1 || month > 14)
+        return QString();
+    return QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+}
+
+// Returns a usage-error message, or nothing when the options are complete.
+std::optional<QString> readOptions(const OptionParser &parser, Options &o)
+{
+    const auto value = [&parser](const char *name) {
+        return parser.value(QLatin1String(name)).trimmed();
+    };
+    if (!parser.positional().isEmpty())
+        return QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first());
+    o.inputs.month = normalizedMonth(value("month"));
+    if (o.inputs.month.isEmpty())
+        return InputChecks::monthMissingText();
+    o.inputs.entity = value("entity");
+    if (o.inputs.entity.isEmpty())
+        return InputChecks::entityMissingText();
+    bool numeric = false;
+    o.inputs.entity.toInt(&numeric);
+    if (!numeric)
+        return QStringLiteral("Entidade Contábil inválida: %1").arg(o.inputs.entity);
+    o.inputs.cpfContador = value("accountant");
+    if (util::SO_NUMEROS(o.inputs.cpfContador).isEmpty())
+        return InputChecks::accountantMissingText();
+    o.inputs.cpfGestor = value("manager");
+    if (util::SO_NUMEROS(o.inputs.cpfGestor).isEmpty())
+        return InputChecks::managerMissingText();
+    o.inputs.basePath = value("out");
+    if (!InputChecks::folderExists(o.inputs.basePath))
+        return InputChecks::folderMissingText();
+    return std::nullopt;
+}
+
+std::optional<QString> readChoices(const OptionParser &parser, Options &o)
+{
+    const bool yes = parser.isSet(QStringLiteral("consolidated"));
+    const bool no = parser.isSet(QStringLiteral("no-consolidated"));
+    if (yes && no)
+        return QStringLiteral("Use --consolidated ou --no-consolidated, não os dois.");
+    if (yes || no)
+        o.consolidated = yes;
+    const QString answers = parser.value(QStringLiteral("answers")).trimmed();
+    if (answers.isEmpty() || answers == QLatin1String("stop"))
+        o.inputs.answers = sagres::QuestionPolicy::Stop;
+    else if (answers == QLatin1String("continue"))
+        o.inputs.answers = sagres::QuestionPolicy::Continue;
+    else
+        return QStringLiteral("Valor inválido para --answers: %1 (use stop ou continue).")
+            .arg(answers);
+    o.unitOption = parser.value(QStringLiteral("unit")).trimmed();
+    o.inputs.user = parser.value(QStringLiteral("user")).trimmed();
+    if (o.inputs.user.isEmpty())
+        o.inputs.user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    return std::nullopt;
+}
+
+std::optional<EntityRow> findEntity(const QSqlDatabase &db, int entity)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT NOME, CODAUDESP, TIPO FROM TABEMPRESA WHERE EMPRESA = ?"));
+    q.addBindValue(entity);
+    if (!q.exec())
+        throw data::DatabaseError(q.lastError().text());
+    if (!q.next())
+        return std::nullopt;
+    EntityRow row;
+    row.name = data::SqlValue::read(q, 0).toString();
+    const QVariant code = data::SqlValue::read(q, 1);
+    row.courtCode = code.isNull() ? QString() : code.toString().trimmed();
+    row.type = data::SqlValue::read(q, 2).toString().trimmed();
+    return row;
+}
+
+QString workingYear(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI")))
+        throw data::DatabaseError(q.lastError().text());
+    return q.next() ? data::SqlValue::read(q, 0).toString().trimmed() : QString();
+}
+
+QString stateText(sagres::StatusState state)
+{
+    switch (state) {
+    case sagres::StatusState::WithErrors:
+        return QStringLiteral("Dados incorretos no arquivo");
+    case sagres::StatusState::Correct:
+        return QStringLiteral("Gerado com Sucesso");
+    case sagres::StatusState::Filling:
+        return QStringLiteral("Sendo Preenchido");
+    case sagres::StatusState::NothingFound:
+        return QStringLiteral("Nenhuma Informação Encontrada");
+    }
+    return QString();
+}
+
+void printErrorLog(const sagres::ErrorLog &log, QTextStream &out)
+{
+    if (log.isEmpty())
+        return;
+    out << QStringLiteral("Log de erros (%1):").arg(log.entries().size()) << Qt::endl
+        << QStringLiteral("SEQ\tTIPO\tID\tERRO\tSOLUÇÃO") << Qt::endl;
+    for (const sagres::ErrorEntry &e : log.entries()) {
+        out << e.SEQ << '\t' << e.TIPO << '\t' << e.ID << '\t' << e.ERRO << '\t'
+            << CliPrompter::lines(e.SOLUCAO).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            << Qt::endl;
+    }
+}
+
+int exitCode(const GenerationResult &result)
+{
+    switch (result.status) {
+    case Status::GeneratedCorrectly:
+        return ExitCode::Ok;
+    case Status::GeneratedWithErrors:
+        return ExitCode::GeneratedWithErrors;
+    case Status::NothingToExport:
+        return ExitCode::NothingToExport;
+    case Status::StoppedByCheck:
+    case Status::Refused:
+    case Status::Cancelled:
+        return ExitCode::StoppedByCheck;
+    case Status::Failure:
+        break;
+    }
+    return ExitCode::Failure;
+}
+
+} // namespace
+
+QString GenerateCommand::summary() const
+{
+    return QStringLiteral("gera os arquivos do SAGRES de um mês (as mesmas verificações, "
+                          "arquivos e log de erros da janela)");
+}
+
+namespace {
+
+// The run on the suite database of ZOLT.INI's year; returns the exit code.
+int generate(Options &options, QTextStream &out, QTextStream &err)
+{
+    const config::ConfigLocator::Location ini =
+        config::ConfigLocator::locate(QStringLiteral("ZOLT.INI"));
+    if (ini.filePath.isEmpty()) {
+        err << QStringLiteral("Arquivo ZOLT.INI não encontrado em %1 (defina ZOLT_HOME).")
+                   .arg(QDir::toNativeSeparators(ini.folder))
+            << Qt::endl;
+        return ExitCode::Failure;
+    }
+    const config::PathResolver resolver = config::PathResolver::fromZoltIni();
+    const QString file = QStringLiteral("ZOLT") + resolver.keys().ano + QStringLiteral(".FDB");
+    const data::DatabaseLocation location =
+        config::DatabaseFileTest::location(resolver, file, QStringLiteral("B"));
+    data::FirebirdConnection connection(location,
+                                        config::ImplementationSettings::load().databaseAccount);
+    connection.open();
+    const QSqlDatabase db = connection.database();
+
+    const std::optional<EntityRow> entity = findEntity(db, options.inputs.entity.toInt());
+    if (!entity) {
+        err << QStringLiteral("Entidade Contábil %1 não encontrada!").arg(options.inputs.entity)
+            << Qt::endl;
+        return ExitCode::BadUsage;
+    }
+    options.inputs.entityName = entity->name;
+    options.inputs.unit = options.unitOption.isEmpty() ? entity->courtCode : options.unitOption;
+    if (options.unitOption.isEmpty() && entity->courtCode.isEmpty())
+        err << CliPrompter::lines(kNoUnitWarning) << Qt::endl;
+    options.inputs.consolidated = options.consolidated.value_or(entity->type == QLatin1String("1"));
+
+    const QString note = options.inputs.answers == sagres::QuestionPolicy::Continue
+                             ? QStringLiteral("prosseguir (--answers continue)")
+                             : QStringLiteral("interromper (--answers stop)");
+    CliPrompter prompter(err, note);
+    sagres::RunMonitor monitor;
+    sagres::GenerationRun run(sagres::GenerationEnvironment::fromConfiguration(db, workingYear(db)),
+                              prompter, monitor);
+    out << QStringLiteral("Elemento\tRegistros\tArquivo\tSituação") << Qt::endl;
+    run.statusList().setListener([&out](int, const sagres::StatusLine &line, bool added) {
+        if (added)
+            return;
+        out << line.element << '\t' << (line.records.isEmpty() ? QStringLiteral("0") : line.records)
+            << '\t' << line.file << '\t' << stateText(line.icon) << Qt::endl;
+    });
+    const GenerationResult result = run.run(options.inputs);
+    printErrorLog(run.errorLog(), out);
+    if (result.status == Status::Failure)
+        err << result.failureMessage << Qt::endl;
+    return exitCode(result);
+}
+
+} // namespace
+
+int GenerateCommand::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    OptionParser parser(name(), help());
+    addOptions(parser);
+    if (const auto early = parser.parse(arguments, out, err))
+        return *early;
+    Options options;
+    if (auto problem = readOptions(parser, options))
+        return parser.usageError(err, CliPrompter::lines(*problem));
+    if (auto problem = readChoices(parser, options))
+        return parser.usageError(err, *problem);
+    try {
+        return generate(options, out, err);
+    } catch (const data::DatabaseError &error) {
+        err << error.message() << Qt::endl;
+    } catch (const config::ConfigError &error) {
+        err << error.message() << Qt::endl;
+    }
+    return ExitCode::Failure;
+}
+
+} // namespace zolt::cli

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "data/Credentials.h"
+#include "data/FirebirdConnection.h"
+#include "pcasp/IPCASP.h"
+
+#include <QSqlDatabase>
+#include <QVariantMap>
+#include <memory>
+#include <stdexcept>
+
+namespace zolt::data {
+
+class TPCASPDataZOLT;
+
+// A start-up failure after which the program ends: the message and title the user is shown.
+class TdmFatalError : public std::runtime_error
+{
+public:
+    TdmFatalError(QString text, QString title)
+        : std::runtime_error(text.toStdString()), m_text(std::move(text)),
+          m_title(std::move(title))
+    {
+    }
+    QString text() const { return m_text; }
+    QString title() const { return m_title; }
+
+private:
+    QString m_text;
+    QString m_title;
+};
+
+// The shared data module: the connection to the year's suite database (Conexao), the client
+// record, the working year and the accounting-plan engine (PCASP_OBJ). It lives for the whole
+// program and is handed to the windows that need it.
+class Tdm
+{
+public:
+    // Where the databases are: the configuration decides (path codes of ZOLT.INI).
+    struct Locations
+    {
+        QString year;                 // Ano of ZOLT.INI
+        DatabaseLocation suite;       // "B" + "ZOLT" + year + ".FDB"
+        DatabaseLocation plan;        // "TB" + "TCE_PCASP.FDB"
+        std::function<bool()> suiteFileOpens; // TESTA_BANCO of the suite database
+        std::function<bool()> planFileOpens;  // TESTA_BANCO of the plan database
+    };
+    using LocationProvider = std::function<Locations()>;
+
+    Tdm(LocationProvider locations, Credentials credentials);
+    ~Tdm();
+    Tdm(const Tdm &) = delete;
+    Tdm &operator=(const Tdm &) = delete;
+
+    // DataModuleCreate: connects the suite database, reads the client record and builds the
+    // plan engine. Throws TdmFatalError with the message that ends the program.
+    void DataModuleCreate();
+
+    QSqlDatabase Conexao() const;
+    // Disconnects and connects again, repeating the preparation (after a lost connection).
+    void reconnect();
+
+    QString workingYear() const { return m_workingYear; }
+    void setWorkingYear(const QString &year) { m_workingYear = year; }
+
+    // qrCliente: the single client record, read afresh (column names in upper case).
+    QVariantMap qrCliente() const;
+
+    pcasp::IPCASP &PCASP_OBJ() const;
+
+    static QString suiteMissingText() { return QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."); }
+    static QString planMissingText() { return QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."); }
+    static QString driverMissingText();
+    static QString errorTitle() { return QStringLiteral("Erro na Base de Dados"); }
+
+private:
+    void prepareConexao();
+    DatabaseLocation preparePlan() const;
+
+    LocationProvider m_locations;
+    Credentials m_credentials;
+    QString m_workingYear;
+    std::unique_ptr<FirebirdConnection> m_conexao;
+    std::shared_ptr<TPCASPDataZOLT> m_dataAccess;
+    std::unique_ptr<pcasp::IPCASP> m_pcasp;
+};
+
+} // namespace zolt::data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace zolt::report {
+
+// A report that could not be written; the message is for the user.
+class ReportError : public std::runtime_error
+{
+public:
+    explicit ReportError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+} // namespace zolt::report

@@ -1,0 +1,69 @@
+#include "report/ReportRenderer.h"
+
+#include "report/FontTextMeasure.h"
+#include "report/ReportError.h"
+
+#include <QDir>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace zolt::report {
+
+QPageLayout ReportRenderer::pageLayout(Orientation orientation)
+{
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       orientation == Orientation::Portrait ? QPageLayout::Portrait
+                                                            : QPageLayout::Landscape,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+void ReportRenderer::paint(const PagedReport &report, QPagedPaintDevice &device, QPainter &painter)
+{
+    // The layout is in points; the device counts in its own dots. Fonts are given in points
+    // and the device resolves them itself, so only positions are scaled.
+    const qreal scale = device.logicalDpiX() / 72.0;
+    for (int page = 0; page < report.pageCount(); ++page) {
+        if (page > 0)
+            device.newPage();
+        paintPage(report.pages[page], scale, painter);
+    }
+}
+
+void ReportRenderer::paintPage(const ReportPage &page, qreal scale, QPainter &painter)
+{
+    painter.setPen(QPen(Qt::black, 0.5 * scale));
+    for (const QLineF &rule : page.rules)
+        painter.drawLine(QLineF(rule.p1() * scale, rule.p2() * scale));
+    for (const PlacedText &text : page.texts) {
+        painter.setFont(FontTextMeasure::font(text.fontSize, text.bold));
+        const QRectF rect(text.rect.topLeft() * scale, text.rect.size() * scale);
+        painter.drawText(rect, int(text.alignment | Qt::AlignTop | Qt::TextSingleLine), text.text);
+    }
+}
+
+void ReportRenderer::writePdf(const PagedReport &report, const QString &path, const QString &title)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("ZOLT TCE-PI"));
+        writer.setPageLayout(pageLayout(report.orientation));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw ReportError(QStringLiteral("Não foi possível gerar o PDF \"%1\".")
+                                  .arg(QDir::toNativeSeparators(path)));
+        paint(report, writer, painter);
+        painter.end();
+    }
+    if (!file.commit())
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+} // namespace zolt::report

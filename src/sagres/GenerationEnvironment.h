@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace zolt::sagres {
+
+// Where a generation run reads and writes, and the settings it follows. The window and the
+// command-line tool build it from the configuration; tests point it at temporary folders.
+struct GenerationEnvironment
+{
+    QSqlDatabase database;     // the year's suite database, open
+    QString exerciseYear;      // CADCLI.MEXER
+    QString programFolder;     // LOG_ERROS.XML
+    QString dataFolder;        // path code "D": TCEPIPARAM.ini
+    QString courtTablesFolder; // path code "TD": the court's table files
+    QString namespaceBase = QStringLiteral("http://www.tce.pi.gov.br");
+    QString designTimeUser;    // empty: nobody
+    QString diagnosticsFolder; // the design-time user's trace
+
+    // Folders from ZOLT.INI's path codes and the implementation settings of the program folder.
+    // Throws config::ConfigError when a path code cannot be resolved.
+    static GenerationEnvironment fromConfiguration(QSqlDatabase database,
+                                                   const QString &exerciseYear);
+};
+
+} // namespace zolt::sagres

@@ -1,0 +1,294 @@
+#include "sagres/GenerationRun.h"
+
+#include "data/DatabaseError.h"
+#include "sagres/CheckContext.h"
+#include "sagres/EntityFilter.h"
+#include "sagres/GenerationError.h"
+#include "sagres/GenerationParameters.h"
+#include "sagres/LayoutRunner.h"
+#include "sagres/PreGenerationChecks.h"
+#include "sagres/RunMonitor.h"
+#include "sagres/RunPreparation.h"
+#include "sagres/SilentAbort.h"
+#include "sagres/SqlQueryRunner.h"
+#include "sagres/documents/CadastrosAuxiliares.h"
+#include "shell/AppException.h"
+#include "shell/Prompter.h"
+#include "shell/config/ConfigError.h"
+
+#include <stdexcept>
+
+namespace zolt::sagres {
+
+using shell::MessageIcon;
+using Status = GenerationResult::Status;
+using EndMessage = GenerationResult::EndMessage;
+
+// How the steps before the end of run finished.
+struct GenerationRun::Outcome
+{
+    enum Kind { Completed, Stopped, Cancelled } kind = Completed;
+    int check = 0;
+    InputField focus = InputField::None;
+
+    static Outcome stopped(const CheckVerdict &verdict, int check)
+    {
+        return {Stopped, check, verdict.focus};
+    }
+};
+
+namespace {
+
+const QString kAttention = QStringLiteral("Atenção");
+
+// Sets a flag for the length of a scope, whatever way the scope is left.
+class RunningFlag
+{
+public:
+    explicit RunningFlag(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~RunningFlag() { m_flag = false; }
+    RunningFlag(const RunningFlag &) = delete;
+    RunningFlag &operator=(const RunningFlag &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+QString describe(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const data::DatabaseError &e) {
+        return e.message();
+    } catch (const GenerationError &e) {
+        return e.message();
+    } catch (const config::ConfigError &e) {
+        return e.message();
+    } catch (const util::DataPacketError &e) {
+        return e.message();
+    } catch (const shell::AppException &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Erro desconhecido.");
+    }
+}
+
+} // namespace
+
+GenerationRun::GenerationRun(GenerationEnvironment environment, shell::Prompter &prompter,
+                             RunMonitor &monitor)
+    : m_environment(std::move(environment)), m_prompter(prompter), m_monitor(monitor),
+      m_lookup(m_environment.database)
+{
+}
+
+GenerationRun::~GenerationRun() = default;
+
+QStringList GenerationRun::documentFiles()
+{
+    return {CadastrosAuxiliares::fileName()};
+}
+
+GenerationResult GenerationRun::run(const GenerationInputs &inputs)
+{
+    if (m_running)
+        throw std::logic_error("a generation run is already under way");
+    RunningFlag running(m_running);
+    loadContext(inputs);
+    CheckContext checkContext{m_inputs,   m_environment, m_context,    m_lookup,
+                              m_prompter, m_log,         m_courtTables};
+    PreGenerationChecks checks(checkContext);
+
+    GenerationResult result;
+    try {
+        if (checks.run(1).kind == CheckVerdict::Refuse) {
+            result.status = Status::Refused;
+            result.stoppedAtCheck = 1;
+            return result;
+        }
+        const Outcome outcome = runSteps(checks);
+        result.stoppedAtCheck = outcome.check;
+        result.focus = outcome.focus;
+        if (outcome.kind == Outcome::Stopped)
+            result.status = Status::StoppedByCheck;
+        else if (outcome.kind == Outcome::Cancelled)
+            result.status = Status::Cancelled;
+    } catch (const SilentAbort &) {
+        m_prompter.message(QStringLiteral("Operação Cancelada pelo Usuário!"),
+                           QStringLiteral("Gerando Arquivo"), MessageIcon::Error);
+        result.status = Status::Cancelled;
+    } catch (...) {
+        result.status = Status::Failure;
+        result.failure = std::current_exception();
+        result.failureMessage = describe(result.failure);
+    }
+    m_trace.close();
+    endOfRun(result);
+    return result;
+}
+
+// Step 1: the run values and flags reflect this run alone.
+void GenerationRun::loadContext(const GenerationInputs &inputs)
+{
+    m_inputs = inputs;
+    RunContext &c = m_context;
+    c.month = inputs.month.trimmed().left(2);
+    c.exerciseYear = m_environment.exerciseYear;
+    c.entity = inputs.entity.trimmed();
+    c.entityName = inputs.entityName;
+    c.unit = inputs.unit;
+    c.cpfContador = inputs.cpfContador;
+    c.cpfGestor = inputs.cpfGestor;
+    c.consolidated = inputs.consolidated;
+    c.namespaceBase = m_environment.namespaceBase;
+    c.DtIni = c.DtFim = QDate();
+    c.sDtIni.clear();
+    c.sDtFim.clear();
+    c.computePeriod();
+    c.FILTRO_EMPRESA.clear();
+    c.FILTRO_EMPRESA_IN.clear();
+    c.CaminhoTXT.clear();
+    c.TipoNEMPG = QStringLiteral("P");
+    c.zeros = QStringLiteral("000000");
+    c.defaultBankAccountType.clear();
+    c.resetFlags();
+    m_log.reset();
+    m_courtTables.clear();
+}
+
+GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
+{
+    GenerationParameters saved;
+    saved.XML_CAMINHO = m_inputs.basePath;
+    saved.XML_UNIDADE = m_inputs.unit;
+    saved.XML_CONTADOR = m_inputs.cpfContador;
+    saved.XML_GESTOR = m_inputs.cpfGestor;
+    saved.write(m_environment.dataFolder);
+    m_log.resetFile(m_environment.programFolder);
+
+    CheckVerdict verdict = checks.runRange(2, 15);
+    if (!verdict.goesOn())
+        return Outcome::stopped(verdict, checks.stoppedAt());
+    Outcome outcome;
+    if (!computeEntityFilter(outcome))
+        return outcome;
+    verdict = checks.runRange(16, 27);
+    if (!verdict.goesOn())
+        return Outcome::stopped(verdict, checks.stoppedAt());
+    prepareRunValues();
+    if (!prepareOutput(outcome))
+        return outcome;
+    verdict = checks.runRange(28, 30);
+    if (!verdict.goesOn())
+        return Outcome::stopped(verdict, checks.stoppedAt());
+
+    if (!m_environment.designTimeUser.isEmpty() && m_inputs.user == m_environment.designTimeUser)
+        m_trace.open(m_environment.diagnosticsFolder);
+    buildDocuments();
+    m_trace.save();
+    return outcome;
+}
+
+// Step 6. A consolidated city hall whose typed managing unit has no entity would select
+// nothing and break every query of the run; the user is told instead.
+bool GenerationRun::computeEntityFilter(Outcome &outcome)
+{
+    const EntityFilter filter =
+        EntityFilter::compute(m_lookup, m_context.entity, m_context.unit, m_context.consolidated);
+    m_context.FILTRO_EMPRESA = filter.FILTRO_EMPRESA;
+    m_context.FILTRO_EMPRESA_IN = filter.FILTRO_EMPRESA_IN;
+    if (filter.unitHasEntities)
+        return true;
+    m_prompter.message(QStringLiteral("Nenhuma Entidade Contábil Pertence à Unidade Gestora (") +
+                           m_context.unit.trimmed() +
+                           QStringLiteral(")!\rVerifique o Código da Unidade Gestora."),
+                       kAttention, MessageIcon::Warning);
+    outcome = {Outcome::Stopped, 0, InputField::Unit};
+    return false;
+}
+
+// Steps 9 to 11.
+void GenerationRun::prepareRunValues()
+{
+    if (m_context.isJanuary())
+        RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear);
+    m_context.TipoNEMPG = RunPreparation::numberingKind(m_lookup);
+    m_context.defaultBankAccountType =
+        RunPreparation::defaultBankAccountType(m_lookup, m_context.exerciseYear, m_context.entity);
+}
+
+// Steps 12 to 14: a fresh status list, the month folder, and a last look at "Cancelar" before
+// anything is written.
+bool GenerationRun::prepareOutput(Outcome &outcome)
+{
+    m_status.clear();
+    m_context.Parar = false;
+    m_context.zeros = QStringLiteral("000000");
+    m_monitor.runStarted(layoutCount(m_context.month));
+    m_context.CaminhoTXT = RunPreparation::monthFolder(m_inputs.basePath, m_context.month);
+    RunPreparation::createFolder(m_context.CaminhoTXT);
+    m_monitor.processEvents();
+    if (!m_context.Parar)
+        return true;
+    m_prompter.message(QStringLiteral("Operação Cancelada!!"), kAttention, MessageIcon::Warning);
+    outcome.kind = Outcome::Cancelled;
+    return false;
+}
+
+// Step 17: the documents in the court's order. Each one is complete on disk or not there at
+// all; a failure in one leaves the documents built before it in place.
+void GenerationRun::buildDocuments()
+{
+    SqlQueryRunner queries(m_environment.database);
+    LayoutRunner runner(m_context, m_log, m_status, queries, m_monitor);
+    CadastrosAuxiliares(runner).Gera_CadastrosAuxiliares();
+    // Gera_LancamentosContabeis (accounting entries and their account details) comes next,
+    // then Gera_EmpenhoseRP (commitments and carried-over payables).
+}
+
+void GenerationRun::endOfRun(GenerationResult &result)
+{
+    m_monitor.runEnded();
+    if (m_log.hasErrors()) {
+        try {
+            m_log.save(m_environment.programFolder);
+            result.errorLogSaved = true;
+        } catch (...) {
+            recordFailure(result);
+        }
+        m_prompter.message(
+            QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
+            kAttention, MessageIcon::Warning);
+        result.endMessage = EndMessage::WithErrors;
+    } else if (m_context.ARQUIVOEXPORTAR) {
+        // A cancelled or failed run did not generate its files: no success is claimed.
+        if (result.status != Status::Cancelled && result.status != Status::Failure) {
+            m_prompter.message(QStringLiteral("Arquivos Gerados Com Sucesso!"), kAttention,
+                               MessageIcon::Information);
+            result.endMessage = EndMessage::Success;
+        }
+    } else {
+        m_prompter.message(QStringLiteral("Nenhum Arquivo para Ser Exportado!"), kAttention,
+                           MessageIcon::Warning);
+        result.endMessage = EndMessage::NothingToExport;
+    }
+    if (result.status == Status::NothingToExport) {
+        if (result.endMessage == EndMessage::WithErrors)
+            result.status = Status::GeneratedWithErrors;
+        else if (result.endMessage == EndMessage::Success)
+            result.status = Status::GeneratedCorrectly;
+    }
+}
+
+void GenerationRun::recordFailure(GenerationResult &result)
+{
+    if (result.status == Status::Failure)
+        return;
+    result.status = Status::Failure;
+    result.failure = std::current_exception();
+    result.failureMessage = describe(result.failure);
+}
+
+} // namespace zolt::sagres

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "sagres/CourtTables.h"
+#include "sagres/DiagnosticTrace.h"
+#include "sagres/ErrorLog.h"
+#include "sagres/GenerationEnvironment.h"
+#include "sagres/GenerationInputs.h"
+#include "sagres/GenerationResult.h"
+#include "sagres/RunContext.h"
+#include "sagres/StatusList.h"
+#include "sagres/SuiteLookup.h"
+
+namespace zolt::shell {
+class Prompter;
+}
+
+namespace zolt::sagres {
+
+class LayoutRunner;
+class PreGenerationChecks;
+class RunMonitor;
+
+// One press of "Gerar Arquivos": saves the inputs, resets the error log, runs the consistency
+// checks in their places, prepares the run values, builds the documents of the month into the
+// month's folder and ends with one message. The window and the command-line tool drive the
+// same object; every message and question goes through the Prompter, progress and the chance
+// to see "Cancelar" through the RunMonitor, and status lines through statusList().
+//
+// The run stays on the caller's thread. cancel() may be called from the monitor's
+// processEvents() (the window's "Cancelar"); the run then stops at the next record.
+class GenerationRun
+{
+public:
+    GenerationRun(GenerationEnvironment environment, shell::Prompter &prompter,
+                  RunMonitor &monitor);
+    ~GenerationRun();
+    GenerationRun(const GenerationRun &) = delete;
+    GenerationRun &operator=(const GenerationRun &) = delete;
+
+    // Never throws for what happens inside the run: a failure is in the result.
+    GenerationResult run(const GenerationInputs &inputs);
+    void cancel() { m_context.Parar = true; }
+    bool isRunning() const { return m_running; }
+
+    // The run values, the status lines, the error log and the court's tables of the last run;
+    // they stay until the next one.
+    const RunContext &context() const { return m_context; }
+    StatusList &statusList() { return m_status; }
+    const ErrorLog &errorLog() const { return m_log; }
+    const CourtTables &courtTables() const { return m_courtTables; }
+    DiagnosticTrace &trace() { return m_trace; }
+    const GenerationEnvironment &environment() const { return m_environment; }
+
+    // The overall progress of a run: one part per layout, the header alone for 13 and 14.
+    static int layoutCount(const QString &month) { return month.toInt() > 12 ? 1 : 16; }
+    // The month folder's documents, in the order they are built.
+    static QStringList documentFiles();
+
+private:
+    struct Outcome;
+
+    void loadContext(const GenerationInputs &inputs);
+    Outcome runSteps(PreGenerationChecks &checks);
+    bool computeEntityFilter(Outcome &outcome);
+    void prepareRunValues();
+    bool prepareOutput(Outcome &outcome);
+    void buildDocuments();
+    void endOfRun(GenerationResult &result);
+    void recordFailure(GenerationResult &result);
+
+    GenerationEnvironment m_environment;
+    shell::Prompter &m_prompter;
+    RunMonitor &m_monitor;
+    SuiteLookup m_lookup;
+    GenerationInputs m_inputs;
+    RunContext m_context;
+    ErrorLog m_log;
+    StatusList m_status;
+    CourtTables m_courtTables;
+    DiagnosticTrace m_trace;
+    bool m_running = false;
+};
+
+} // namespace zolt::sagres

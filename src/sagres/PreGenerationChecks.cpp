@@ -1,0 +1,81 @@
+#include "sagres/PreGenerationChecks.h"
+
+#include "sagres/CheckContext.h"
+#include "sagres/InputChecks.h"
+#include "sagres/RegisterChecks.h"
+
+#include <stdexcept>
+
+namespace zolt::sagres {
+
+namespace {
+
+using Check = CheckVerdict (*)(const CheckContext &);
+
+// Index = check number. Empty places are the data checks (database version, duplicated units,
+// carried-over commitments, economic categories, authorizers, apportionment of payments,
+// cheques, journal, budget balance, closing, routine entries, dotations, revenue relationship,
+// bank account types, carried-over units), which slot in here as they are written.
+constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
+    nullptr,
+    &InputChecks::yearWindow,     // 1
+    &InputChecks::monthChosen,    // 2
+    &InputChecks::closingMonths,  // 3
+    &InputChecks::workingYear,    // 4
+    &InputChecks::entityGiven,    // 5
+    &InputChecks::outputFolder,   // 6
+    nullptr,                      // 7 database structure version
+    nullptr,                      // 8 January: duplicated budget units (question)
+    &InputChecks::accountantCpf,  // 9
+    &InputChecks::managerCpf,     // 10
+    nullptr,                      // 11 carried-over commitments of missing units (report)
+    nullptr,                      // 12 duplicated budget units
+    &RegisterChecks::registers,   // 13
+    &RegisterChecks::courtTables, // 14
+    nullptr,                      // 15 economic categories without court code
+    nullptr,                      // 16 more than one payment authorizer
+    nullptr,                      // 17 payments without apportionment
+    nullptr,                      // 18 apportionment that differs from the payments
+    &RegisterChecks::entityType,  // 19
+    nullptr,                      // 20 several cheques in one payment order
+    nullptr,                      // 21 journal complete for the period
+    nullptr,                      // 22 carried-over payables dated in the current year
+    nullptr,                      // 23 entities related to the court
+    nullptr,                      // 24 revenue and expense balanced by source
+    nullptr,                      // 25 December, 13 and 14: journal closed
+    nullptr,                      // 26 routine entries without SAGRES identification
+    nullptr,                      // 27 budget and execution characteristics
+    nullptr,                      // 28 revenue relationship
+    nullptr,                      // 29 January: bank account types
+    nullptr,                      // 30 January: units of carried-over payables
+};
+
+} // namespace
+
+bool PreGenerationChecks::isWritten(int number)
+{
+    return number >= First && number <= Last && kChecks[number] != nullptr;
+}
+
+CheckVerdict PreGenerationChecks::run(int number)
+{
+    if (number < First || number > Last)
+        throw std::out_of_range("no consistency check with that number");
+    const Check check = kChecks[number];
+    return check ? check(m_context) : CheckVerdict::go();
+}
+
+CheckVerdict PreGenerationChecks::runRange(int first, int last)
+{
+    m_stoppedAt = 0;
+    for (int number = first; number <= last; ++number) {
+        const CheckVerdict verdict = run(number);
+        if (!verdict.goesOn()) {
+            m_stoppedAt = number;
+            return verdict;
+        }
+    }
+    return CheckVerdict::go();
+}
+
+} // namespace zolt::sagres

@@ -1,0 +1,70 @@
+#include "sagres/SuiteLookup.h"
+
+#include "data/DatabaseError.h"
+#include "data/SqlValue.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace zolt::sagres {
+
+namespace {
+
+QSqlQuery run(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(database);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.prepare(sql)) {
+        throw data::DatabaseError(
+            QStringLiteral("Erro ao preparar a consulta:\n%1").arg(q.lastError().text()));
+    }
+    for (const QVariant &value : values)
+        q.addBindValue(value);
+    if (!q.exec()) {
+        throw data::DatabaseError(
+            QStringLiteral("Erro ao executar a consulta:\n%1").arg(q.lastError().text()));
+    }
+    return q;
+}
+
+} // namespace
+
+QVariant SuiteLookup::scalar(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery q = run(m_database, sql, values);
+    return q.next() ? data::SqlValue::read(q, 0) : QVariant();
+}
+
+QVariantList SuiteLookup::column(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery q = run(m_database, sql, values);
+    QVariantList result;
+    while (q.next())
+        result.append(data::SqlValue::read(q, 0));
+    return result;
+}
+
+void SuiteLookup::execute(const QString &sql, const QVariantList &values) const
+{
+    run(m_database, sql, values);
+}
+
+bool SuiteLookup::isEntityCode(const QString &entity)
+{
+    bool ok = false;
+    entity.trimmed().toInt(&ok);
+    return ok;
+}
+
+QString SuiteLookup::entityType(const QString &entity) const
+{
+    if (!isEntityCode(entity))
+        return QString();
+    return scalar(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"),
+                  {entity.trimmed().toInt()})
+        .toString()
+        .trimmed();
+}
+
+} // namespace zolt::sagres

@@ -1,0 +1,214 @@
+#include "relationships/EntityRelationship.h"
+#include "data/DatabaseCreator.h"
+#include "data/FirebirdConnection.h"
+#include "data/SchemaScripts.h"
+#include "relationships/EntitySearch.h"
+#include "shell/ScriptedPrompter.h"
+#include "support/FirebirdTestTarget.h"
+#include "support/TempDir.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zolt;
+using namespace zolt::relationships;
+
+namespace {
+
+// A refusal the tests can provoke on demand, after the lock dates have been lifted.
+const char *const kSchemaExtras = R"(
+CREATE EXCEPTION E_RECUSADO 'codigo recusado pelo banco';
+SET TERM ^ ;
+CREATE TRIGGER TABEMPRESA_TESTE FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 5 AS
+BEGIN
+  IF (NEW.CODAUDESP = 666) THEN EXCEPTION E_RECUSADO;
+END^
+SET TERM ; ^
+)";
+
+const QStringList kEntities = {
+    "DELETE FROM TABEMPRESA",
+    "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CODLO_TCE, TRAVA, TRAVADIARIO) "
+    "VALUES (1, 'PREFEITURA MUNICIPAL DE AÇU', '1', 101, '0101', '2014-03-31', NULL)",
+    "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CODLO_TCE, TRAVA, TRAVADIARIO) "
+    "VALUES (2, 'CÂMARA MUNICIPAL', '2', NULL, NULL, '2014-01-31', '2014-02-28')",
+    "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (3, 'FUNDO DE SAÚDE', '3', 0)",
+    "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (4, 'INSTITUTO', NULL, 404)",
+};
+
+class EntityRelationshipTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new test::TempDir;
+        s_location = new data::DatabaseLocation(
+            test::FirebirdTestTarget::location(s_dir->filePath(QStringLiteral("suite.fdb"))));
+        if (!test::FirebirdTestTarget::unavailableReason().isEmpty())
+            return;
+        data::DatabaseCreator(test::FirebirdTestTarget::credentials())
+            .create(*s_location, data::SchemaScripts::suite(), [](QSqlDatabase &db) {
+                data::DatabaseCreator::runScript(db, QString::fromUtf8(kSchemaExtras), "teste");
+            });
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_location;
+        delete s_dir;
+    }
+
+    void SetUp() override
+    {
+        ZOLT_REQUIRE_FIREBIRD_TARGET();
+        m_connection = std::make_unique<data::FirebirdConnection>(
+            *s_location, test::FirebirdTestTarget::credentials());
+        m_connection->open();
+        for (const QString &statement : kEntities)
+            exec(statement);
+    }
+
+    QSqlDatabase db() const { return m_connection->database(); }
+
+    void exec(const QString &statement) const
+    {
+        QSqlQuery query(db());
+        ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+
+    // CODAUDESP|CODLO_TCE|TRAVA|TRAVADIARIO of an entity, nulls as "null".
+    QString stored(int empresa) const
+    {
+        QSqlQuery query(db());
+        query.exec(QStringLiteral("SELECT CODAUDESP, CODLO_TCE, TRAVA, TRAVADIARIO FROM "
+                                  "TABEMPRESA WHERE EMPRESA = %1")
+                       .arg(empresa));
+        if (!query.next())
+            return QStringLiteral("missing");
+        QStringList values;
+        for (int i = 0; i < 4; ++i) {
+            const QVariant value = query.value(i);
+            values << (value.isNull()                       ? QStringLiteral("null")
+                       : value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate)
+                                                            : value.toString().trimmed());
+        }
+        return values.join(QLatin1Char('|'));
+    }
+
+    static int rowOf(data::DataSet &rows, int empresa)
+    {
+        return rows.locate({{QStringLiteral("EMPRESA"), empresa}});
+    }
+
+    static test::TempDir *s_dir;
+    static data::DatabaseLocation *s_location;
+    std::unique_ptr<data::FirebirdConnection> m_connection;
+    shell::ScriptedPrompter m_prompter;
+};
+
+test::TempDir *EntityRelationshipTest::s_dir = nullptr;
+data::DatabaseLocation *EntityRelationshipTest::s_location = nullptr;
+
+} // namespace
+
+TEST_F(EntityRelationshipTest, SavesCourtCodesOnlyAndPutsTheLockDatesBack)
+{
+    EntityRelationship window(db(), m_prompter);
+    window.open();
+    data::DataSet &rows = window.dataSet();
+    ASSERT_EQ(rows.rowCount(), 4);
+    EXPECT_EQ(rows.currentRow(), 0);
+    EXPECT_EQ(rows.value(0, QStringLiteral("NOME")).toString(),
+              QStringLiteral("PREFEITURA MUNICIPAL DE AÇU"));
+    EXPECT_FALSE(
+        rows.validate(0, rows.fieldIndex(QStringLiteral("NOME")), QStringLiteral("X")).isEmpty());
+
+    rows.setCurrentRow(rowOf(rows, 1));
+    rows.setValue(QStringLiteral("CODAUDESP"), 202);
+    EXPECT_TRUE(window.save());
+    EXPECT_EQ(stored(1), QStringLiteral("202|0101|2014-03-31|null"));
+
+    const int camara = rowOf(rows, 2);
+    rows.setValue(camara, QStringLiteral("CODLO_TCE"), QStringLiteral("0202"));
+    EXPECT_TRUE(window.save());
+    EXPECT_EQ(stored(2), QStringLiteral("null|0202|2014-01-31|2014-02-28"));
+    EXPECT_EQ(stored(1), QStringLiteral("202|0101|2014-03-31|null"));
+    EXPECT_FALSE(rows.hasPendingChanges());
+    EXPECT_EQ(rows.value(rows.currentRow(), QStringLiteral("EMPRESA")).toInt(), 2);
+    EXPECT_TRUE(m_prompter.shown().isEmpty());
+}
+
+TEST_F(EntityRelationshipTest, UnitSearchAnswerSetsOrClearsTheUnitAtOnce)
+{
+    EntityRelationship window(db(), m_prompter);
+    window.open();
+    EXPECT_TRUE(window.setUnit(rowOf(window.dataSet(), 2), QStringLiteral("0303")));
+    EXPECT_EQ(stored(2), QStringLiteral("null|0303|2014-01-31|2014-02-28"));
+    EXPECT_TRUE(window.setUnit(rowOf(window.dataSet(), 1), std::nullopt));
+    EXPECT_EQ(stored(1), QStringLiteral("101|null|2014-03-31|null"));
+}
+
+TEST_F(EntityRelationshipTest, RowChangedMeanwhileIsLeftAsTheOtherUserWroteIt)
+{
+    EntityRelationship window(db(), m_prompter);
+    window.open();
+    data::DataSet &rows = window.dataSet();
+    exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 999 WHERE EMPRESA = 1"));
+    rows.setCurrentRow(rowOf(rows, 1));
+    rows.setValue(QStringLiteral("CODAUDESP"), 202);
+    rows.setValue(rowOf(rows, 3), QStringLiteral("CODAUDESP"), 303);
+    EXPECT_TRUE(window.save());
+    EXPECT_EQ(stored(1), QStringLiteral("999|0101|2014-03-31|null"));
+    EXPECT_EQ(stored(3).section(QLatin1Char('|'), 0, 0), QStringLiteral("303"));
+    EXPECT_TRUE(m_prompter.shown().isEmpty());
+}
+
+TEST_F(EntityRelationshipTest, RefusedSaveKeepsTheEditShowsTheReasonAndRestoresLocks)
+{
+    EntityRelationship window(db(), m_prompter);
+    window.open();
+    data::DataSet &rows = window.dataSet();
+    rows.setCurrentRow(rowOf(rows, 2));
+    rows.setValue(QStringLiteral("CODAUDESP"), 666);
+    EXPECT_FALSE(window.save());
+    EXPECT_EQ(stored(2), QStringLiteral("null|null|2014-01-31|2014-02-28"));
+    ASSERT_EQ(m_prompter.shown().size(), 1);
+    EXPECT_TRUE(m_prompter.shown()[0].text.startsWith(
+        QStringLiteral("Não Foi Possivel Salvar o Relacionamento:\r\n")));
+    EXPECT_TRUE(m_prompter.shown()[0].text.contains(QStringLiteral("codigo recusado")));
+    EXPECT_EQ(m_prompter.shown()[0].icon, shell::MessageIcon::Error);
+    EXPECT_EQ(rows.value(rows.currentRow(), QStringLiteral("CODAUDESP")).toInt(), 666);
+    EXPECT_TRUE(rows.hasPendingChanges());
+}
+
+TEST_F(EntityRelationshipTest, SearchListsCityHallAndChamberUntilAllAreAsked)
+{
+    EntitySearch search(db());
+    search.open(false);
+    ASSERT_EQ(search.dataSet().rowCount(), 2);
+    const auto first = search.current();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->EMPRESA, 1);
+    EXPECT_EQ(first->NOME, QStringLiteral("PREFEITURA MUNICIPAL DE AÇU"));
+    EXPECT_EQ(first->TIPO, QStringLiteral("1"));
+    EXPECT_EQ(first->courtCode(), QStringLiteral("101"));
+    EXPECT_EQ(search.entityAt(1)->NOME, QStringLiteral("CÂMARA MUNICIPAL"));
+    EXPECT_EQ(search.entityAt(1)->courtCode(), QString());
+
+    search.open(true);
+    ASSERT_EQ(search.dataSet().rowCount(), 4);
+    EXPECT_EQ(search.entityAt(2)->NOME, QStringLiteral("FUNDO DE SAÚDE"));
+    EXPECT_EQ(search.entityAt(2)->courtCode(), QString()); // 0 means not related
+    EXPECT_FALSE(search.entityAt(4));
+}
+
+TEST_F(EntityRelationshipTest, FindsOneEntityByNumber)
+{
+    const auto found = EntitySearch::find(db(), 4);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->NOME, QStringLiteral("INSTITUTO"));
+    EXPECT_EQ(found->courtCode(), QStringLiteral("404"));
+    EXPECT_EQ(found->TIPO, QString());
+    EXPECT_FALSE(EntitySearch::find(db(), 99));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// A small municipality for generation runs: a city hall (1), a chamber (3) and a fund (7) under
+// managing unit 101, an entity of another unit (5) and one without a type (9); the registers
+// the checks require; budget units, programmes and actions inserted in January (one unit has
+// no name, so January logs errors) and one clean programme inserted in February.
+
+#include "data/DatabaseCreator.h"
+#include "data/SchemaScripts.h"
+#include "support/FirebirdTestTarget.h"
+#include "util/DataPacket.h"
+
+#include <QDir>
+
+namespace zolt::test {
+
+inline const char *generationFixtureSql()
+{
+    return R"(
+INSERT INTO CADCLI (MEXER) VALUES ('2014');
+INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTPUBL, TIPO_LANC, MODULO) VALUES (1, '12', '2013-05-10', 'NV', 'PPA');
+INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTPUBL, TIPO_LANC, MODULO) VALUES (2, '7', '2013-06-01', 'NV', 'LDO');
+INSERT INTO PARAMORC (PERCE, LEI) VALUES (25, '12');
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CODLO_TCE) VALUES (1, 'PREFEITURA', '1', 101, '0101');
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (3, 'CAMARA', '2', 101);
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (7, 'FUNDO', '3', 101);
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (5, 'OUTRA UG', '3', 202);
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (9, 'SEM TIPO', NULL, 303);
+INSERT INTO TABUNIDADE (CODLO, NOME, DT_INSERIR) VALUES ('0101', 'Secretaria de Administração', '2014-01-10');
+INSERT INTO TABUNIDADE (CODLO, NOME, DT_INSERIR) VALUES ('0202', NULL, '2014-01-10');
+INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, BALCO, DOTAC, DT_INSERIR) VALUES (1, 1, 'N', '0101', '33190110', 1000, '2014-01-10');
+INSERT INTO DESCON (CONTA, EMPRESA, BALCO, CLASSPI, DT_INSERIR) VALUES ('1', 1, '31110101', '2', '2014-01-10');
+INSERT INTO TCEPI_AGENTEPOLITICO (CODIGO, CPF, NOME) VALUES (1, '123.456.789-09', 'GESTORA');
+INSERT INTO TCEPI_GESTOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (1, 1, '0101', '2014-01-02');
+INSERT INTO TCEPI_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (1, 1, '0101', '2014-01-02');
+INSERT INTO TABPROGRAMA (PROGRAMA, NOME, DT_INSERIR) VALUES ('0001', 'Gestão Administrativa', '2014-01-10');
+INSERT INTO TABPROGRAMA (PROGRAMA, NOME, DT_INSERIR) VALUES ('0002', 'Programa de Fevereiro', '2014-02-15');
+INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, DT_INSERIR) VALUES ('2001', 'Manutenção', '2', '2014-01-10');
+)";
+}
+
+inline void createGenerationSuite(const data::DatabaseLocation &location)
+{
+    data::DatabaseCreator(FirebirdTestTarget::credentials())
+        .create(location, data::SchemaScripts::suite(), [](QSqlDatabase &db) {
+            data::DatabaseCreator::runScript(db, QString::fromUtf8(generationFixtureSql()),
+                                             "dados");
+        });
+}
+
+// The three court code lists every run needs, and the revenue list.
+inline void writeCourtTables(const QString &folder)
+{
+    QDir().mkpath(folder);
+    util::DataPacket sub;
+    sub.fields = {{QStringLiteral("ELEMENTO"), QStringLiteral("string"), 2},
+                  {QStringLiteral("SUB"), QStringLiteral("string"), 3},
+                  {QStringLiteral("DESCRICAO"), QStringLiteral("string"), 256}};
+    sub.rows = {{QStringLiteral("30"), QStringLiteral("001"), QStringLiteral("Combustíveis")}};
+    sub.save(QDir(folder).filePath(QStringLiteral("TCEPI_SUBELEMDESP_2014.XML")));
+    util::DataPacket codes;
+    codes.fields = {{QStringLiteral("CODIGO"), QStringLiteral("string"), 256},
+                    {QStringLiteral("DESCRICAO"), QStringLiteral("string"), 256}};
+    codes.rows = {{QStringLiteral("01 "), QStringLiteral("Recursos Ordinários")}};
+    for (const char *name : {"TCEPI_FONTE_RECURSO_2014.XML", "TCEPI_CODIGO_APLICACAO_2014.XML",
+                             "TCEPI_RECEITAORC_2015.XML"})
+        codes.save(QDir(folder).filePath(QString::fromLatin1(name)));
+}
+
+} // namespace zolt::test
