@@ -1,9 +1,11 @@
+#include "data/FirebirdEnvironment.h"
 #include "app/QtPrompter.h"
 #include "app/StartupSequence.h"
 #include "app/ZoltApplication.h"
 
 int main(int argc, char **argv)
 {
+    zolt::data::FirebirdEnvironment::prepare();
     zolt::app::ZoltApplication app(argc, argv);
     zolt::app::QtPrompter prompter;
     zolt::app::StartupSequence startup(&app, prompter);

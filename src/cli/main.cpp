@@ -1,3 +1,4 @@
+#include "data/FirebirdEnvironment.h"
 #include "cli/CliApplication.h"
 #include "cli/ExitCode.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char **argv)
 {
+    zolt::data::FirebirdEnvironment::prepare();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zolt-tcepi-cli"));
     QTextStream out(stdout);

@@ -93,13 +93,27 @@ void DatabaseCreator::runScript(QSqlDatabase &db, const QString &script,
 {
     const auto statements = SqlScript::split(script);
     for (const auto &statement : statements) {
+        // An explicit transaction per statement: the driver's own implicit one is not always
+        // finished before the next statement, and a later statement that uses the new object
+        // would then wait for it.
+        if (!db.transaction())
+            throw DatabaseError(db.lastError().text());
         QSqlQuery query(db);
         if (!query.exec(statement.text)) {
+            const QString error = query.lastError().text();
+            query.finish();
+            db.rollback();
             throw DatabaseError(QStringLiteral("Erro no script \"%1\", linha %2: %3")
                                     .arg(scriptName)
                                     .arg(statement.line)
-                                    .arg(query.lastError().text()));
+                                    .arg(error));
         }
+        query.finish();
+        if (!db.commit())
+            throw DatabaseError(QStringLiteral("Erro no script \"%1\", linha %2: %3")
+                                    .arg(scriptName)
+                                    .arg(statement.line)
+                                    .arg(db.lastError().text()));
     }
 }
 

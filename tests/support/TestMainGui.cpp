@@ -1,3 +1,4 @@
+#include "data/FirebirdEnvironment.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -5,6 +6,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    zolt::data::FirebirdEnvironment::prepare();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
