@@ -1,25 +1,65 @@
 #include "app/AppWindows.h"
 
+#include "app/TFSagreEntidade.h"
+#include "app/TfrmCaminhoNotas.h"
+#include "corrections/CollectorPathSetting.h"
+#include "data/SqlValue.h"
 #include "data/Tdm.h"
 #include "shell/ExternalPrograms.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/ImplementationSettings.h"
 
 #include <QDesktopServices>
+#include <QInputDialog>
+#include <QSqlQuery>
 #include <QUrl>
 
 namespace zolt::app {
+
+namespace {
+
+// The budget units to relate an entity to: a plain pick list of TABUNIDADE until the
+// registry's own unit search exists. Giving no choice clears the unit, as the search does.
+std::optional<QString> pickBudgetUnit(const QSqlDatabase &db, QWidget *parent)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT CODLO, NOME FROM TABUNIDADE ORDER BY CODLO")))
+        return std::nullopt;
+    QStringList items;
+    QStringList codes;
+    while (query.next()) {
+        const QString code = data::SqlValue::read(query, 0).toString();
+        codes << code;
+        items << code + QStringLiteral(" - ") + data::SqlValue::read(query, 1).toString();
+    }
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Unidade Orçamentária"),
+                                                 QStringLiteral("Unidade:"), items, 0, false, &ok);
+    if (!ok || chosen.isEmpty())
+        return std::nullopt;
+    return codes.value(int(items.indexOf(chosen)));
+}
+
+corrections::CollectorPathSetting collectorSetting(const config::ImplementationSettings &settings)
+{
+    return corrections::CollectorPathSetting::fromSettings(settings,
+                                                           config::ConfigLocator::programFolder());
+}
+
+} // namespace
 
 TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
                                                        const config::ImplementationSettings &settings)
 {
     return [&tdm, &prompter, &settings](const shell::MainCommand &command,
                                         QWidget *parent) -> QWidget * {
-        Q_UNUSED(tdm);
-        Q_UNUSED(prompter);
-        Q_UNUSED(settings);
-        Q_UNUSED(command);
-        Q_UNUSED(parent);
+        if (command.id == QLatin1String("entidadeSagres")) {
+            const QSqlDatabase db = tdm.Conexao();
+            return new TFSagreEntidade(
+                db, prompter, [db](QWidget *owner) { return pickBudgetUnit(db, owner); }, parent);
+        }
+        if (command.id == QLatin1String("caminhoColetor"))
+            return new TfrmCaminhoNotas(collectorSetting(settings), prompter, parent);
         return nullptr;
     };
 }
@@ -32,8 +72,7 @@ TFrmPrincipalPI2014::ExternalRunner AppWindows::externalRunner(
         paths.programFolder = config::ConfigLocator::programFolder();
         paths.duplicateToolFile = settings.duplicateRegisterTool;
         paths.duplicateToolAddress = settings.duplicateRegisterToolDownload;
-        paths.collectorParamFile = settings.collectorParameterFile;
-        paths.collectorDefault = settings.collectorDefaultPath;
+        paths.collectorPath = collectorSetting(settings).launchPath();
         shell::ExternalPrograms programs(
             paths, prompter, &shell::ExternalPrograms::EXECUTA_PROGRAMA,
             [](const QString &file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });

@@ -48,6 +48,23 @@ QByteArray attachParameters(const Credentials &credentials)
     return dpb;
 }
 
+// Turns the database's forced (synchronous) writes off while it is being filled and back on
+// afterwards: a fresh database has nothing to protect yet, and thousands of small commits
+// each waiting for the disk make creation many times slower.
+void setForcedWrites(const DatabaseLocation &location, const Credentials &credentials, bool on)
+{
+    QByteArray dpb = attachParameters(credentials);
+    dpb.append(char(isc_dpb_force_write));
+    dpb.append(char(1));
+    dpb.append(char(on ? 1 : 0));
+    const QByteArray target = location.connectionString().toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, 0, target.constData(), &db, short(dpb.size()),
+                            dpb.constData()) == 0)
+        isc_detach_database(status, &db);
+}
+
 } // namespace
 
 DatabaseCreator::DatabaseCreator(Credentials credentials) : m_credentials(std::move(credentials)) {}
@@ -122,13 +139,17 @@ void DatabaseCreator::create(const DatabaseLocation &location, const QStringList
 {
     createEmpty(location);
     try {
-        FirebirdConnection connection(location, m_credentials);
-        connection.open();
-        QSqlDatabase db = connection.database();
-        for (const QString &script : scripts)
-            runScript(db, readScript(script), QFileInfo(script).fileName());
-        if (filler)
-            filler(db);
+        setForcedWrites(location, m_credentials, false);
+        {
+            FirebirdConnection connection(location, m_credentials);
+            connection.open();
+            QSqlDatabase db = connection.database();
+            for (const QString &script : scripts)
+                runScript(db, readScript(script), QFileInfo(script).fileName());
+            if (filler)
+                filler(db);
+        }
+        setForcedWrites(location, m_credentials, true);
     } catch (...) {
         drop(location);
         throw;

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 
 #include <exception>
 
@@ -54,21 +53,9 @@ void ExternalPrograms::runDuplicateTool()
     }
 }
 
-QString ExternalPrograms::collectorPath() const
-{
-    const QString paramFile = native(m_settings.programFolder + m_settings.collectorParamFile);
-    if (!m_settings.collectorParamFile.isEmpty() && QFileInfo::exists(paramFile)) {
-        QSettings ini(paramFile, QSettings::IniFormat);
-        const QString path = ini.value(QStringLiteral("PATH/FILETESTE2015")).toString();
-        if (!path.isEmpty() && QFileInfo::exists(native(path)))
-            return path;
-    }
-    return m_settings.collectorDefault;
-}
-
 void ExternalPrograms::openCollector()
 {
-    const QString path = collectorPath();
+    const QString path = m_settings.collectorPath;
     if (QFileInfo::exists(native(path))) {
         const QString previous = QDir::currentPath();
         QDir::setCurrent(QFileInfo(native(path)).absolutePath());

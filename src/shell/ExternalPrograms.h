@@ -17,8 +17,9 @@ public:
         QString programFolder;        // ends with a separator
         QString duplicateToolFile;    // file name of the duplicate-register tool
         QString duplicateToolAddress; // where to download it
-        QString collectorParamFile;   // collector parameter file name (section PATH)
-        QString collectorDefault = QStringLiteral("C:\\ValidadorSagres2015\\ValidadorSagres.bat");
+        // The collector's file as the collector-path setting resolves it: the saved path while
+        // that file exists, else the default.
+        QString collectorPath;
     };
     // Starts a program without waiting (EXECUTA_PROGRAMA); returns whether it started.
     using Starter = std::function<bool(const QString &program)>;
@@ -29,10 +30,6 @@ public:
 
     void runDuplicateTool();
     void openCollector();
-    // The collector's file: FILETESTE2015 of the parameter file when that file exists, else
-    // the default path.
-    QString collectorPath() const;
-
     static bool EXECUTA_PROGRAMA(const QString &commandLine);
 
 private:
