@@ -8,6 +8,8 @@
 #include "demo/DemoExecution.h"
 #include "demo/DemoRegisters.h"
 #include "demo/DemoTransaction.h"
+#include "demo/DemoError.h"
+#include "data/TerminationRequest.h"
 
 namespace zolt::demo {
 
@@ -25,6 +27,9 @@ void DemoMunicipality::fill(QSqlDatabase &suiteDb)
     carryOver.write();
     DemoExecution execution(context);
     for (int month = 1; month <= 12; ++month) {
+        // Ctrl+C: stop here; the workspace is removed as after any failure.
+        if (data::TerminationRequest::requested())
+            throw DemoError(QStringLiteral("Criação do ambiente de demonstração interrompida."));
         budget.writeDecrees(month);
         carryOver.writeMonth(month);
         execution.writeMonth(month);

@@ -1,17 +1,32 @@
-#include "data/FirebirdEnvironment.h"
 #include "app/QtPrompter.h"
 #include "app/StartupSequence.h"
 #include "app/ZoltApplication.h"
+#include "data/FirebirdEnvironment.h"
+#include "data/TerminationRequest.h"
+
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
     zolt::data::FirebirdEnvironment::prepare();
+    zolt::data::TerminationRequest::install();
     zolt::app::ZoltApplication app(argc, argv);
     zolt::app::QtPrompter prompter;
     zolt::app::StartupSequence startup(&app, prompter);
     switch (startup.start(QCoreApplication::arguments().mid(1))) {
-    case zolt::app::StartupSequence::Outcome::Running:
+    case zolt::app::StartupSequence::Outcome::Running: {
+        // The system asks the program to end (logout, kill): close the windows as "Sair" would,
+        // which cancels a running delivery first.
+        QTimer termination;
+        QObject::connect(&termination, &QTimer::timeout, &app, [] {
+            if (zolt::data::TerminationRequest::requested()) {
+                QApplication::closeAllWindows();
+                QApplication::quit();
+            }
+        });
+        termination.start(250);
         return app.exec();
+    }
     case zolt::app::StartupSequence::Outcome::Refused:
         return 2;
     case zolt::app::StartupSequence::Outcome::DatabaseMissing:

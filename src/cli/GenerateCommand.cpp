@@ -9,6 +9,7 @@
 #include "sagres/GenerationRun.h"
 #include "sagres/InputChecks.h"
 #include "sagres/RunMonitor.h"
+#include "data/TerminationRequest.h"
 #include "shell/config/ConfigError.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/DatabaseFileTest.h"
@@ -24,6 +25,17 @@
 namespace zolt::cli {
 
 namespace {
+
+// Ctrl+C during a run cancels it between records, as "Cancelar" does: no half-written file.
+struct TerminationMonitor : sagres::RunMonitor
+{
+    sagres::GenerationRun *run = nullptr;
+    void processEvents() override
+    {
+        if (run && data::TerminationRequest::requested())
+            run->cancel();
+    }
+};
 
 using sagres::GenerationResult;
 using sagres::InputChecks;
@@ -279,9 +291,10 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
                              ? QStringLiteral("prosseguir (--answers continue)")
                              : QStringLiteral("interromper (--answers stop)");
     CliPrompter prompter(err, note);
-    sagres::RunMonitor monitor;
+    TerminationMonitor monitor;
     sagres::GenerationRun run(sagres::GenerationEnvironment::fromConfiguration(db, workingYear(db)),
                               prompter, monitor);
+    monitor.run = &run;
     out << QStringLiteral("Elemento\tRegistros\tArquivo\tSituação") << Qt::endl;
     run.statusList().setListener([&out](int, const sagres::StatusLine &line, bool added) {
         if (added)

@@ -1,4 +1,5 @@
 #include "data/FirebirdEnvironment.h"
+#include "data/TerminationRequest.h"
 #include "cli/CliApplication.h"
 #include "cli/ExitCode.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char **argv)
 {
     zolt::data::FirebirdEnvironment::prepare();
+    zolt::data::TerminationRequest::install();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zolt-tcepi-cli"));
     QTextStream out(stdout);
@@ -18,6 +20,10 @@ int main(int argc, char **argv)
     try {
         zolt::cli::CliApplication cli;
         const int code = cli.run(QCoreApplication::arguments().mid(1), out, err);
+        if (zolt::data::TerminationRequest::requested()) {
+            err << QStringLiteral("Interrompido.") << Qt::endl;
+            return 130;
+        }
         out.flush();
         err.flush();
         return code;
