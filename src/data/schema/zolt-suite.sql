@@ -625,6 +625,9 @@ CREATE TABLE CONDIA_TCE (
    "last journal date" check (MAX(DATAE)) reads one key instead of the whole table. */
 CREATE DESCENDING INDEX IX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
 
+/* The account-detail items of an entry are read by its entry number. */
+CREATE INDEX IX_CONDIA_TCE_SEQ_SAGRES ON CONDIA_TCE (SEQ_SAGRES);
+
 /* ---------------------------------------------------------------- module-owned registers */
 
 CREATE TABLE TCEPI_AGENTEPOLITICO (
