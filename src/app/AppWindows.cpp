@@ -2,13 +2,16 @@
 
 #include "app/TFSagreEntidade.h"
 #include "app/TfrmCaminhoNotas.h"
+#include "app/TfrmGeraArquivoXML.h"
 #include "corrections/CollectorPathSetting.h"
 #include "data/SqlValue.h"
 #include "data/Tdm.h"
 #include "shell/ExternalPrograms.h"
+#include "shell/LaunchContract.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/ImplementationSettings.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QSqlQuery>
@@ -46,6 +49,12 @@ corrections::CollectorPathSetting collectorSetting(const config::ImplementationS
                                                            config::ConfigLocator::programFolder());
 }
 
+// The user the suite launched the program for (the launch contract was checked at start-up).
+QString launchUser()
+{
+    return shell::LaunchContract::check(QCoreApplication::arguments().mid(1)).userName;
+}
+
 } // namespace
 
 TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
@@ -58,6 +67,8 @@ TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Pr
             return new TFSagreEntidade(
                 db, prompter, [db](QWidget *owner) { return pickBudgetUnit(db, owner); }, parent);
         }
+        if (command.id == QLatin1String("gerarArquivos"))
+            return new TfrmGeraArquivoXML(tdm, prompter, launchUser(), parent);
         if (command.id == QLatin1String("caminhoColetor"))
             return new TfrmCaminhoNotas(collectorSetting(settings), prompter, parent);
         return nullptr;

@@ -4,11 +4,13 @@
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/ZoltApplication.h"
 #include "data/Tdm.h"
+#include "shell/CadcliBlockReader.h"
 #include "shell/LaunchContract.h"
 #include "shell/MainWindowTexts.h"
 #include "shell/Prompter.h"
 #include "shell/StartupStatements.h"
 #include "shell/TfrmAppException.h"
+#include "shell/WriteErrorHook.h"
 #include "shell/config/DatabaseFileTest.h"
 #include "shell/config/ImplementationSettings.h"
 #include "shell/config/PathResolver.h"
@@ -64,6 +66,10 @@ StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
     const data::Credentials credentials = m_settings->databaseAccount;
     m_tdm = std::make_unique<data::Tdm>([credentials] { return locateDatabases(credentials); },
                                         credentials);
+    // A write refused on a shared dataset reaches the user through the error translation.
+    m_tdm->datasets().setWriteErrorHook(shell::WriteErrorHook::make(
+        m_prompter, std::make_shared<shell::CadcliBlockReader>(
+                        [credentials] { return locateDatabases(credentials).suite; }, credentials)));
     try {
         m_tdm->DataModuleCreate();
     } catch (const data::TdmFatalError &error) {

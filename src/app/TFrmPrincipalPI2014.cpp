@@ -71,6 +71,15 @@ TFrmPrincipalPI2014::TFrmPrincipalPI2014(shell::Prompter &prompter, WindowFactor
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { updateCenter(); });
 }
 
+TFrmPrincipalPI2014::~TFrmPrincipalPI2014()
+{
+    // A child window still there when the frame goes (open, or closed and not yet freed) is
+    // freed first: its end updates the centre panel, which must still be whole then.
+    const auto windows = m_mdi->findChildren<QMdiSubWindow *>();
+    for (QMdiSubWindow *sub : windows)
+        delete sub;
+}
+
 QWidget *TFrmPrincipalPI2014::buildTopPanel()
 {
     auto *top = new QWidget(this);

@@ -33,6 +33,7 @@ public:
 
     TFrmPrincipalPI2014(shell::Prompter &prompter, WindowFactory factory, ExternalRunner external,
                         QWidget *parent = nullptr);
+    ~TFrmPrincipalPI2014() override;
 
     void setStatus(const QString &year, const QString &clientName, const QString &version,
                    const QString &user);

@@ -12,7 +12,8 @@
 namespace zolt::data {
 
 Tdm::Tdm(LocationProvider locations, Credentials credentials)
-    : m_locations(std::move(locations)), m_credentials(std::move(credentials))
+    : m_locations(std::move(locations)), m_credentials(std::move(credentials)),
+      m_datasets(std::make_unique<TdmDatasets>([this] { return Conexao(); }))
 {
 }
 

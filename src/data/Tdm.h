@@ -2,6 +2,7 @@
 
 #include "data/Credentials.h"
 #include "data/FirebirdConnection.h"
+#include "data/TdmDatasets.h"
 #include "pcasp/IPCASP.h"
 
 #include <QSqlDatabase>
@@ -18,8 +19,7 @@ class TdmFatalError : public std::runtime_error
 {
 public:
     TdmFatalError(QString text, QString title)
-        : std::runtime_error(text.toStdString()), m_text(std::move(text)),
-          m_title(std::move(title))
+        : std::runtime_error(text.toStdString()), m_text(std::move(text)), m_title(std::move(title))
     {
     }
     QString text() const { return m_text; }
@@ -31,17 +31,17 @@ private:
 };
 
 // The shared data module: the connection to the year's suite database (Conexao), the client
-// record, the working year and the accounting-plan engine (PCASP_OBJ). It lives for the whole
-// program and is handed to the windows that need it.
+// record, the working year, the accounting-plan engine (PCASP_OBJ) and the datasets several
+// windows share. It lives for the whole program and is handed to the windows that need it.
 class Tdm
 {
 public:
     // Where the databases are: the configuration decides (path codes of ZOLT.INI).
     struct Locations
     {
-        QString year;                 // Ano of ZOLT.INI
-        DatabaseLocation suite;       // "B" + "ZOLT" + year + ".FDB"
-        DatabaseLocation plan;        // "TB" + "TCE_PCASP.FDB"
+        QString year;                         // Ano of ZOLT.INI
+        DatabaseLocation suite;               // "B" + "ZOLT" + year + ".FDB"
+        DatabaseLocation plan;                // "TB" + "TCE_PCASP.FDB"
         std::function<bool()> suiteFileOpens; // TESTA_BANCO of the suite database
         std::function<bool()> planFileOpens;  // TESTA_BANCO of the plan database
     };
@@ -68,8 +68,27 @@ public:
 
     pcasp::IPCASP &PCASP_OBJ() const;
 
-    static QString suiteMissingText() { return QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."); }
-    static QString planMissingText() { return QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."); }
+    // The shared datasets and the general-purpose queries qrAux and qrAtualiza, all on Conexao.
+    TdmDatasets &datasets() const { return *m_datasets; }
+    QSqlQuery qrAux(const QString &sql, const QVariantMap &params = {}) const
+    {
+        return m_datasets->qrAux(sql, params);
+    }
+    int qrAtualiza(const QString &sql, const QVariantMap &params = {}) const
+    {
+        return m_datasets->qrAtualiza(sql, params);
+    }
+
+    static QString suiteMissingText()
+    {
+        return QStringLiteral(
+            "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+    }
+    static QString planMissingText()
+    {
+        return QStringLiteral(
+            "Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado.");
+    }
     static QString driverMissingText();
     static QString errorTitle() { return QStringLiteral("Erro na Base de Dados"); }
 
@@ -83,6 +102,7 @@ private:
     std::unique_ptr<FirebirdConnection> m_conexao;
     std::shared_ptr<TPCASPDataZOLT> m_dataAccess;
     std::unique_ptr<pcasp::IPCASP> m_pcasp;
+    std::unique_ptr<TdmDatasets> m_datasets;
 };
 
 } // namespace zolt::data

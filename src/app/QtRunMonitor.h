@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sagres/RunMonitor.h"
+
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+
+namespace zolt::app {
+
+// Shows a generation run on the window: the layout's title, the records of the layout
+// (GParte), the layouts done (GTodos), and lets the window handle input so that "Cancelar"
+// is seen. The run passes record progress at most a few times a second and the rest once per
+// layout, so the window costs a small, fixed share of the run whatever its size.
+class QtRunMonitor : public sagres::RunMonitor
+{
+public:
+    QtRunMonitor(QProgressBar *all, QProgressBar *part, QLabel *title);
+
+    // What the window does besides the bars when the documents start and when the run ends.
+    void setOnRunStarted(std::function<void()> callback) { m_onStarted = std::move(callback); }
+    void setOnRunEnded(std::function<void()> callback) { m_onEnded = std::move(callback); }
+
+    void runStarted(int layouts) override;
+    void runEnded() override;
+    void layoutTitle(const QString &title) override;
+    void recordsStarted(int total) override;
+    void recordsDone(int done) override;
+    void layoutDone() override;
+    void processEvents() override;
+
+private:
+    QPointer<QProgressBar> m_all;
+    QPointer<QProgressBar> m_part;
+    QPointer<QLabel> m_title;
+    std::function<void()> m_onStarted;
+    std::function<void()> m_onEnded;
+};
+
+} // namespace zolt::app
