@@ -2,17 +2,11 @@
 
 #include "demo/DemoCatalog.h"
 #include "demo/DemoDocuments.h"
+#include "demo/DemoText.h"
 
 #include <QRegularExpression>
 
 namespace zolt::demo {
-
-namespace {
-QString u(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-} // namespace
 
 void DemoAgents::write()
 {

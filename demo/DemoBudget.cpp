@@ -1,22 +1,13 @@
 #include "demo/DemoBudget.h"
 
 #include "demo/DemoCatalog.h"
+#include "demo/DemoText.h"
 
 #include <QMap>
 
 namespace zolt::demo {
 
 namespace {
-
-QStringList cols(const char *list)
-{
-    return QString::fromLatin1(list).split(QLatin1Char(','));
-}
-
-QString u(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // Yearly forecast of each entity at scale 1, in cents.
 qint64 entityBudget(int empresa)

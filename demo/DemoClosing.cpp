@@ -1,15 +1,9 @@
 #include "demo/DemoClosing.h"
 
 #include "demo/DemoCatalog.h"
+#include "demo/DemoText.h"
 
 namespace zolt::demo {
-
-namespace {
-QString u(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-} // namespace
 
 void DemoClosing::write(const QList<DemoOpenCommitment> &open)
 {

@@ -1,21 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "util/Error.h"
 
 namespace zolt::demo {
 
-class DemoError : public std::runtime_error
+class DemoError : public util::Error
 {
 public:
-    explicit DemoError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using util::Error::Error;
 };
 
 } // namespace zolt::demo

@@ -2,6 +2,7 @@
 
 #include "demo/DemoCatalog.h"
 #include "demo/DemoDocuments.h"
+#include "demo/DemoText.h"
 
 #include <algorithm>
 
@@ -10,16 +11,6 @@ namespace zolt::demo {
 namespace {
 
 enum Kind { Revenue, Transfer, Contract, Commit, Annul, Liquidate, Pay };
-
-QString u(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-QStringList cols(const char *list)
-{
-    return QString::fromLatin1(list).split(QLatin1Char(','));
-}
 
 bool isPayroll(const DemoFicha &f)
 {

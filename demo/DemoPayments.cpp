@@ -1,15 +1,9 @@
 #include "demo/DemoPayments.h"
 
 #include "demo/DemoCatalog.h"
+#include "demo/DemoText.h"
 
 namespace zolt::demo {
-
-namespace {
-QStringList cols(const char *list)
-{
-    return QString::fromLatin1(list).split(QLatin1Char(','));
-}
-} // namespace
 
 int DemoPayments::write(const DemoPayment &p, const DemoBankAccount &account)
 {

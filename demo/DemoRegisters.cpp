@@ -2,20 +2,11 @@
 
 #include "demo/DemoCatalog.h"
 #include "demo/DemoDocuments.h"
+#include "demo/DemoText.h"
 
 namespace zolt::demo {
 
 namespace {
-
-QStringList cols(const char *list)
-{
-    return QString::fromLatin1(list).split(QLatin1Char(','));
-}
-
-QString u(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 const QStringList firstNames = {u("JOSÉ"), u("MARIA"),     u("ANTÔNIO"),   u("FRANCISCA"),
                                 u("JOÃO"), u("ANA"),       u("FRANCISCO"), u("RAIMUNDA"),

@@ -19,19 +19,13 @@ QString CreateDbCommand::summary() const
 int CreateDbCommand::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     OptionParser parser(name(), summary());
-    parser.addValueOption(QStringLiteral("suite"),
-                          QStringLiteral("banco do exercício a criar (arquivo ou servidor:arquivo)"),
-                          QStringLiteral("BANCO"));
-    parser.addValueOption(QStringLiteral("plan"),
-                          QStringLiteral("banco do plano de contas a criar (arquivo ou "
-                                         "servidor:arquivo)"),
-                          QStringLiteral("BANCO"));
-    parser.addValueOption(QStringLiteral("user"), QStringLiteral("usuário do banco (padrão SYSDBA)"),
-                          QStringLiteral("USUARIO"));
-    parser.addValueOption(QStringLiteral("password-file"),
-                          QStringLiteral("arquivo com a senha do banco (padrão: a senha padrão do "
-                                         "Firebird)"),
-                          QStringLiteral("ARQUIVO"));
+    parser.addOptions({
+        {"suite", "banco do exercício a criar (arquivo ou servidor:arquivo)", "BANCO"},
+        {"plan", "banco do plano de contas a criar (arquivo ou servidor:arquivo)", "BANCO"},
+        {"user", "usuário do banco (padrão SYSDBA)", "USUARIO"},
+        {"password-file", "arquivo com a senha do banco (padrão: a senha padrão do Firebird)",
+         "ARQUIVO"},
+    });
     if (const auto early = parser.parse(arguments, out, err))
         return *early;
 

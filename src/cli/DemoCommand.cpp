@@ -16,21 +16,14 @@ QString DemoCommand::summary() const
 int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     OptionParser parser(name(), summary());
-    parser.addValueOption(QStringLiteral("dir"), QStringLiteral("pasta do ambiente (obrigatória)"),
-                          QStringLiteral("DIR"));
-    parser.addValueOption(QStringLiteral("year"), QStringLiteral("exercício: 2014, 2015 ou 2016 "
-                                                                 "(padrão 2016)"),
-                          QStringLiteral("ANO"));
-    parser.addValueOption(QStringLiteral("scale"),
-                          QStringLiteral("volume: 1 = cidade pequena (~2.000 lançamentos por "
-                                         "mês), 50 = capital (padrão 1)"),
-                          QStringLiteral("N"));
-    parser.addValueOption(QStringLiteral("seed"),
-                          QStringLiteral("semente; a mesma semente gera o mesmo ambiente "
-                                         "(padrão 1)"),
-                          QStringLiteral("S"));
-    parser.addFlag(QStringLiteral("force"),
-                   QStringLiteral("aceita uma pasta não vazia, substituindo o seu conteúdo"));
+    parser.addOptions({
+        {"dir", "pasta do ambiente (obrigatória)", "DIR"},
+        {"year", "exercício: 2014, 2015 ou 2016 (padrão 2016)", "ANO"},
+        {"scale",
+         "volume: 1 = cidade pequena (~2.000 lançamentos por mês), 50 = capital (padrão 1)", "N"},
+        {"seed", "semente; a mesma semente gera o mesmo ambiente (padrão 1)", "S"},
+        {"force", "aceita uma pasta não vazia, substituindo o seu conteúdo"},
+    });
     if (const auto early = parser.parse(arguments, out, err))
         return *early;
 

@@ -6,10 +6,10 @@
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
 #include "data/SqlValue.h"
+#include "data/TerminationRequest.h"
 #include "sagres/GenerationRun.h"
 #include "sagres/InputChecks.h"
 #include "sagres/RunMonitor.h"
-#include "data/TerminationRequest.h"
 #include "shell/config/ConfigError.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/DatabaseFileTest.h"
@@ -77,37 +77,22 @@ QString help()
 
 void addOptions(OptionParser &parser)
 {
-    parser.addValueOption(QStringLiteral("month"),
-                          QStringLiteral("mês de referência: 01 a 12, 13 ou 14 (movimentos de "
-                                         "encerramento) (obrigatório)"),
-                          QStringLiteral("MM"));
-    parser.addValueOption(QStringLiteral("entity"),
-                          QStringLiteral("código da entidade contábil (TABEMPRESA.EMPRESA) "
-                                         "(obrigatório)"),
-                          QStringLiteral("N"));
-    parser.addValueOption(QStringLiteral("accountant"),
-                          QStringLiteral("CPF do contador responsável (obrigatório)"),
-                          QStringLiteral("CPF"));
-    parser.addValueOption(QStringLiteral("manager"),
-                          QStringLiteral("CPF do gestor responsável (obrigatório)"),
-                          QStringLiteral("CPF"));
-    parser.addValueOption(QStringLiteral("out"),
-                          QStringLiteral("pasta base de saída, que deve existir (obrigatória)"),
-                          QStringLiteral("PASTA"));
-    parser.addValueOption(QStringLiteral("unit"),
-                          QStringLiteral("código da unidade gestora (padrão: o da entidade)"),
-                          QStringLiteral("CODIGO"));
-    parser.addFlag(QStringLiteral("consolidated"),
-                   QStringLiteral("exporta todas as entidades da unidade gestora"));
-    parser.addFlag(QStringLiteral("no-consolidated"),
-                   QStringLiteral("exporta só a entidade informada"));
-    parser.addValueOption(QStringLiteral("answers"),
-                          QStringLiteral("resposta às perguntas das verificações: stop "
-                                         "(interromper, padrão) ou continue (prosseguir)"),
-                          QStringLiteral("stop|continue"));
-    parser.addValueOption(QStringLiteral("user"),
-                          QStringLiteral("usuário do sistema (padrão: o usuário da sessão)"),
-                          QStringLiteral("NOME"));
+    parser.addOptions({
+        {"month", "mês de referência: 01 a 12, 13 ou 14 (movimentos de encerramento) (obrigatório)",
+         "MM"},
+        {"entity", "código da entidade contábil (TABEMPRESA.EMPRESA) (obrigatório)", "N"},
+        {"accountant", "CPF do contador responsável (obrigatório)", "CPF"},
+        {"manager", "CPF do gestor responsável (obrigatório)", "CPF"},
+        {"out", "pasta base de saída, que deve existir (obrigatória)", "PASTA"},
+        {"unit", "código da unidade gestora (padrão: o da entidade)", "CODIGO"},
+        {"consolidated", "exporta todas as entidades da unidade gestora"},
+        {"no-consolidated", "exporta só a entidade informada"},
+        {"answers",
+         "resposta às perguntas das verificações: stop (interromper, padrão) ou continue "
+         "(prosseguir)",
+         "stop|continue"},
+        {"user", "usuário do sistema (padrão: o usuário da sessão)", "NOME"},
+    });
 }
 
 // The month as the window's list gives it ("1" is taken as "01"); empty when not a month.

@@ -4,8 +4,7 @@
 
 namespace zolt::cli {
 
-OptionParser::OptionParser(const QString &command, const QString &description)
-    : m_command(command)
+OptionParser::OptionParser(const QString &command, const QString &description) : m_command(command)
 {
     m_parser.setApplicationDescription(description);
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -22,6 +21,18 @@ void OptionParser::addValueOption(const QString &name, const QString &help,
 void OptionParser::addFlag(const QString &name, const QString &help)
 {
     m_parser.addOption(QCommandLineOption(name, help));
+}
+
+void OptionParser::addOptions(std::initializer_list<Option> options)
+{
+    for (const Option &option : options) {
+        const QString name = QString::fromUtf8(option.name);
+        const QString help = QString::fromUtf8(option.help);
+        if (option.valueName)
+            addValueOption(name, help, QString::fromUtf8(option.valueName));
+        else
+            addFlag(name, help);
+    }
 }
 
 std::optional<int> OptionParser::parse(const QStringList &arguments, QTextStream &out,

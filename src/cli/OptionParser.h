@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <initializer_list>
 #include <optional>
 
 namespace zolt::cli {
@@ -13,8 +14,18 @@ class OptionParser
 public:
     OptionParser(const QString &command, const QString &description);
 
+    // One row of a command's option table: a flag when it names no value.
+    struct Option
+    {
+        const char *name;
+        const char *help;
+        const char *valueName = nullptr;
+    };
+
     void addValueOption(const QString &name, const QString &help, const QString &valueName);
     void addFlag(const QString &name, const QString &help);
+    // Adds the rows in order (the order of the help text).
+    void addOptions(std::initializer_list<Option> options);
 
     // Returns an exit code when the command must end now (help shown or usage error).
     std::optional<int> parse(const QStringList &arguments, QTextStream &out, QTextStream &err);

@@ -1,23 +1,15 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "util/Error.h"
 
 namespace zolt::data {
 
 // A database operation that failed, with a message for the user (Portuguese) that never
 // carries the account's password.
-class DatabaseError : public std::runtime_error
+class DatabaseError : public util::Error
 {
 public:
-    explicit DatabaseError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using util::Error::Error;
 };
 
 } // namespace zolt::data

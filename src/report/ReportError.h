@@ -1,22 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "util/Error.h"
 
 namespace zolt::report {
 
 // A report that could not be written; the message is for the user.
-class ReportError : public std::runtime_error
+class ReportError : public util::Error
 {
 public:
-    explicit ReportError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using util::Error::Error;
 };
 
 } // namespace zolt::report

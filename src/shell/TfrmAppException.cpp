@@ -28,6 +28,17 @@ QString howToUpdate()
            QStringLiteral("\r\r");
 }
 
+// A table or field the database lacks: what is missing, how to update the files and, when that
+// is not enough, how to get the table definitions (`through`) ending with the download site.
+HandlerMessage missingStructure(const QString &missing, const QString &through, const QString &site)
+{
+    return HandlerMessage{missing + howToUpdate() +
+                              QStringLiteral("Caso a atualização não resolver o problema, "
+                                             "atualize a \"Definição das tabelas\"-\"TABDEF\" ") +
+                              through + site,
+                          kStructure};
+}
+
 } // namespace
 
 TfrmAppException::TfrmAppException(Prompter &prompter, SupportTexts support, Reconnect reconnect)
@@ -67,27 +78,22 @@ std::optional<HandlerMessage> TfrmAppException::otherError(const QString &text) 
     const qsizetype table = upper.indexOf(QLatin1String("TABLE UNKNOWN"));
     if (table >= 0) {
         // "Table unknown" and its line feed are 14 characters; the table's name follows.
-        return HandlerMessage{
+        return missingStructure(
             QStringLiteral("A Tabela \"") + nameAfter(text, table, 14) +
-                QStringLiteral("\" não foi encontrada no banco de dados !! ") + howToUpdate() +
-                QStringLiteral("Caso a atualização não resolver o problema, atualize a "
-                               "\"Definição das tabelas\"-\"TABDEF\" pelo atualizador automático "
-                               "ou pela internet no site \"") +
-                m_support.downloadSite + QStringLiteral("\" - \"Downloads\". "),
-            kStructure};
+                QStringLiteral("\" não foi encontrada no banco de dados !! "),
+            QStringLiteral("pelo atualizador automático ou pela internet no site \""),
+            m_support.downloadSite + QStringLiteral("\" - \"Downloads\". "));
     }
     const qsizetype column = upper.indexOf(QLatin1String("COLUMN UNKNOWN"));
     if (column >= 0) {
         // The name starts 8 characters after "UNKNOWN": past the word and its line feed.
         const qsizetype unknown = column + 7;
-        return HandlerMessage{
+        return missingStructure(
             QStringLiteral("O Campo \"") + nameAfter(text, unknown, 8) +
-                QStringLiteral("\" não foi encontrado na tabela !! ") + howToUpdate() +
-                QStringLiteral("Caso a atualização não resolver o problema, atualize a "
-                               "\"Definição das tabelas\"-\"TABDEF\" através do módulo "
-                               "\"atualizador automático via internet\" ou pelo site \"") +
-                m_support.downloadSite + QStringLiteral("\" - \"Downloads\"."),
-            kStructure};
+                QStringLiteral("\" não foi encontrado na tabela !! "),
+            QStringLiteral("através do módulo \"atualizador automático via internet\" ou pelo "
+                           "site \""),
+            m_support.downloadSite + QStringLiteral("\" - \"Downloads\"."));
     }
     return HandlerMessage{QStringLiteral("O seguinte erro ocorreu.\rErro:") + text};
 }

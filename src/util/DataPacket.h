@@ -1,9 +1,10 @@
 #pragma once
 
+#include "util/Error.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <stdexcept>
 
 namespace zolt::util {
 
@@ -45,17 +46,10 @@ public:
     QByteArray toXml(const QString &encoding = QStringLiteral("UTF-8")) const;
 };
 
-class DataPacketError : public std::runtime_error
+class DataPacketError : public Error
 {
 public:
-    explicit DataPacketError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 } // namespace zolt::util

@@ -1,3 +1,4 @@
+#include "DemoWorkspaceSuite.h"
 #include "app/StartupSequence.h"
 #include "app/StatusListModel.h"
 #include "app/TFrmPesquisaEmpresa.h"
@@ -5,7 +6,6 @@
 #include "app/TfrmGeraArquivoXML.h"
 #include "cli/CliApplication.h"
 #include "data/Tdm.h"
-#include "demo/DemoWorkspace.h"
 #include "relationships/EntitySearch.h"
 #include "sagres/GenerationParameters.h"
 #include "sagres/GenerationRun.h"
@@ -13,7 +13,6 @@
 #include "shell/config/IniFile.h"
 #include "shell/config/NativePath.h"
 #include "shell/config/PathCodes.h"
-#include "support/TempDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,21 +76,12 @@ QByteArray readAll(const QString &path)
 
 // One demo workspace for the suite; each test starts the program on it and opens the window
 // through the main window's "Gerar Arquivos" command.
-class GenerationWindow : public ::testing::Test
+class GenerationWindow : public test::DemoWorkspaceSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = std::make_unique<test::TempDir>();
-        demo::DemoOptions options;
-        options.dir = s_dir->filePath(QStringLiteral("demo"));
-        demo::DemoWorkspace::create(options);
-    }
-    static void TearDownTestSuite() { s_dir.reset(); }
-
     void SetUp() override
     {
-        qputenv("ZOLT_HOME", workspace().toLocal8Bit());
+        DemoWorkspaceSuite::SetUp();
         m_startup = std::make_unique<app::StartupSequence>(nullptr, m_prompter);
         ASSERT_EQ(m_startup->start({QStringLiteral("ok"), QStringLiteral("maria")}),
                   app::StartupSequence::Outcome::Running);
@@ -100,13 +90,12 @@ protected:
     void TearDown() override
     {
         m_startup.reset();
-        qunsetenv("ZOLT_HOME");
+        DemoWorkspaceSuite::TearDown();
     }
 
-    static QString workspace() { return s_dir->filePath(QStringLiteral("demo")); }
     static QString folder(const QString &name)
     {
-        const QString path = s_dir->filePath(name);
+        const QString path = filePath(name);
         QDir().mkpath(path);
         return path;
     }
@@ -153,11 +142,9 @@ protected:
         return lines;
     }
 
-    static std::unique_ptr<test::TempDir> s_dir;
     shell::ScriptedPrompter m_prompter;
     std::unique_ptr<app::StartupSequence> m_startup;
 };
-std::unique_ptr<test::TempDir> GenerationWindow::s_dir;
 
 } // namespace
 
@@ -235,8 +222,8 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
 
     // A double click on a line opens its document in the configured editor, the path passed
     // as one argument (the folder has a space in its name).
-    const QString marker = s_dir->filePath(QStringLiteral("editor-opened.txt"));
-    const QString editor = s_dir->filePath(QStringLiteral("editor.sh"));
+    const QString marker = filePath(QStringLiteral("editor-opened.txt"));
+    const QString editor = filePath(QStringLiteral("editor.sh"));
     {
         QFile script(editor);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));

@@ -1,11 +1,10 @@
+#include "DemoWorkspaceSuite.h"
 #include "app/StartupSequence.h"
 #include "app/TFrmPrincipalPI2014.h"
 #include "data/FirebirdConnection.h"
 #include "data/Tdm.h"
-#include "demo/DemoWorkspace.h"
 #include "shell/MainWindowTexts.h"
 #include "shell/ScriptedPrompter.h"
-#include "support/TempDir.h"
 #include "util/ProgramVersion.h"
 
 #include <QApplication>
@@ -22,26 +21,7 @@ using namespace zolt;
 namespace {
 
 // One demo workspace for the whole suite: creating it is the slow part.
-class MainWindowStartup : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = std::make_unique<test::TempDir>();
-        demo::DemoOptions options;
-        options.dir = s_dir->filePath(QStringLiteral("demo"));
-        demo::DemoWorkspace::create(options);
-    }
-    static void TearDownTestSuite() { s_dir.reset(); }
-
-    void SetUp() override { qputenv("ZOLT_HOME", workspace().toLocal8Bit()); }
-    void TearDown() override { qunsetenv("ZOLT_HOME"); }
-
-    static QString workspace() { return s_dir->filePath(QStringLiteral("demo")); }
-
-    static std::unique_ptr<test::TempDir> s_dir;
-};
-std::unique_ptr<test::TempDir> MainWindowStartup::s_dir;
+using MainWindowStartup = test::DemoWorkspaceSuite;
 
 } // namespace
 
@@ -60,7 +40,8 @@ TEST_F(MainWindowStartup, OpensOnTheDemoWithTheStatusPanels)
     EXPECT_EQ(window->statusText(2), QStringLiteral("Versão : ") + util::programVersion());
     EXPECT_EQ(window->statusText(3), QStringLiteral("Usuário: maria"));
     EXPECT_EQ(startup.dataModule()->workingYear(), QStringLiteral("2016"));
-    EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompter.shown().isEmpty())
+        << prompter.texts().join(QLatin1Char('\n')).toStdString();
 
     // Every command of the table is on the bar or in a menu.
     for (const auto &command : shell::MainCommand::table()) {
@@ -73,9 +54,8 @@ TEST_F(MainWindowStartup, OpensOnTheDemoWithTheStatusPanels)
 
 TEST_F(MainWindowStartup, RefusesALaunchWithoutTheExactOk)
 {
-    for (const QStringList &arguments :
-         {QStringList{QStringLiteral("OK"), QStringLiteral("maria")}, QStringList{},
-          QStringList{QStringLiteral("okay")}}) {
+    for (const QStringList &arguments : {QStringList{QStringLiteral("OK"), QStringLiteral("maria")},
+                                         QStringList{}, QStringList{QStringLiteral("okay")}}) {
         shell::ScriptedPrompter prompter;
         app::StartupSequence startup(nullptr, prompter);
         EXPECT_EQ(startup.start(arguments), app::StartupSequence::Outcome::Refused);

@@ -1,12 +1,11 @@
 #include "app/TFSagreEntidade.h"
 #include "app/TFrmPesquisaEmpresa.h"
 #include "data/DataSetModel.h"
-#include "data/DatabaseCreator.h"
 #include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
 #include "shell/ScriptedPrompter.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
-#include "support/TempDir.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -34,23 +33,15 @@ class RelationshipWindowsTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = new test::TempDir;
-        s_location = new data::DatabaseLocation(
-            test::FirebirdTestTarget::location(s_dir->filePath(QStringLiteral("suite.fdb"))));
-        if (test::FirebirdTestTarget::unavailableReason().isEmpty())
-            data::DatabaseCreator(test::FirebirdTestTarget::credentials())
-                .create(*s_location, data::SchemaScripts::suite());
+        s_suite = test::CreatedDatabase::forSuite(QStringLiteral("suite.fdb"),
+                                                  data::SchemaScripts::suite());
     }
-    static void TearDownTestSuite()
-    {
-        delete s_location;
-        delete s_dir;
-    }
+    static void TearDownTestSuite() { s_suite.reset(); }
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
         m_connection = std::make_unique<data::FirebirdConnection>(
-            *s_location, test::FirebirdTestTarget::credentials());
+            s_suite->location(), test::FirebirdTestTarget::credentials());
         m_connection->open();
         for (const QString &statement : kEntities)
             QSqlQuery(m_connection->database()).exec(statement);
@@ -67,14 +58,12 @@ protected:
         return query.value(0).isNull() ? QStringLiteral("null") : query.value(0).toString();
     }
 
-    static test::TempDir *s_dir;
-    static data::DatabaseLocation *s_location;
+    static std::unique_ptr<test::CreatedDatabase> s_suite;
     std::unique_ptr<data::FirebirdConnection> m_connection;
     shell::ScriptedPrompter m_prompter;
 };
 
-test::TempDir *RelationshipWindowsTest::s_dir = nullptr;
-data::DatabaseLocation *RelationshipWindowsTest::s_location = nullptr;
+std::unique_ptr<test::CreatedDatabase> RelationshipWindowsTest::s_suite;
 
 } // namespace
 

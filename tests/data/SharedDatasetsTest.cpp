@@ -1,5 +1,3 @@
-#include "CreatedDatabase.h"
-#include "QStringPrinter.h"
 #include "data/DataSetError.h"
 #include "data/DatabaseError.h"
 #include "data/SchemaScripts.h"
@@ -7,7 +5,9 @@
 #include "data/TdmDatasets.h"
 #include "shell/ScriptedPrompter.h"
 #include "shell/WriteErrorHook.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "CreatedDatabase.h"
-#include "QStringPrinter.h"
 #include "data/SchemaScripts.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,14 +16,16 @@ namespace {
 class SuiteProcedures : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        s_suite =
+            CreatedDatabase::forSuite(QStringLiteral("ZOLT2016.FDB"), data::SchemaScripts::suite());
+    }
     static void TearDownTestSuite() { s_suite.reset(); }
 
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        if (!s_suite)
-            s_suite = std::make_unique<CreatedDatabase>(QStringLiteral("ZOLT2016.FDB"),
-                                                        data::SchemaScripts::suite());
         db().db().transaction();
     }
 

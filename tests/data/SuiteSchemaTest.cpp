@@ -1,9 +1,9 @@
-#include "CreatedDatabase.h"
-#include "QStringPrinter.h"
 #include "SchemaCatalog.h"
 #include "SchemaChecklist.h"
 #include "data/SchemaScripts.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
+#include "support/QStringPrinter.h"
 
 #include <QFile>
 
@@ -21,15 +21,14 @@ namespace {
 class SuiteSchema : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        s_suite =
+            CreatedDatabase::forSuite(QStringLiteral("ZOLT2016.FDB"), data::SchemaScripts::suite());
+    }
     static void TearDownTestSuite() { s_suite.reset(); }
 
-    void SetUp() override
-    {
-        ZOLT_REQUIRE_FIREBIRD_TARGET();
-        if (!s_suite)
-            s_suite = std::make_unique<CreatedDatabase>(QStringLiteral("ZOLT2016.FDB"),
-                                                        data::SchemaScripts::suite());
-    }
+    void SetUp() override { ZOLT_REQUIRE_FIREBIRD_TARGET(); }
 
     static CreatedDatabase &suite() { return *s_suite; }
 

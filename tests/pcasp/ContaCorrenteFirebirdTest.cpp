@@ -3,12 +3,10 @@
 
 #include "MockPCASPDataAccess.h"
 
-#include "data/DatabaseCreator.h"
-#include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
 #include "pcasp/ContaCorrenteFragments.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
-#include "support/TempDir.h"
 
 #include <QDate>
 #include <QSqlError>
@@ -19,7 +17,6 @@
 
 using namespace zolt;
 using pcasp::ContaCorrenteFragments;
-using test::FirebirdTestTarget;
 
 namespace {
 
@@ -135,23 +132,10 @@ class FragmentsOnFirebird : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (!FirebirdTestTarget::unavailableReason().isEmpty())
-            return;
-        s_dir = std::make_unique<test::TempDir>();
-        const auto location =
-            FirebirdTestTarget::location(s_dir->filePath(QStringLiteral("suite.fdb")));
-        data::DatabaseCreator(FirebirdTestTarget::credentials())
-            .create(location, data::SchemaScripts::suite(), fillJournal);
-        s_connection =
-            std::make_unique<data::FirebirdConnection>(location, FirebirdTestTarget::credentials());
-        s_connection->open();
+        s_suite = test::CreatedDatabase::forSuite(QStringLiteral("suite.fdb"),
+                                                  data::SchemaScripts::suite(), fillJournal);
     }
-
-    static void TearDownTestSuite()
-    {
-        s_connection.reset();
-        s_dir.reset();
-    }
+    static void TearDownTestSuite() { s_suite.reset(); }
 
     static void addAccount(QSqlDatabase &db, const QString &balco, int tipo)
     {
@@ -212,7 +196,7 @@ protected:
 
     static QSqlQuery run(const QString &sql)
     {
-        QSqlQuery q(s_connection->database());
+        QSqlQuery q(s_suite->db());
         q.setForwardOnly(true);
         if (!q.exec(sql))
             ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << sql.toStdString();
@@ -221,8 +205,7 @@ protected:
 
     void SetUp() override { ZOLT_REQUIRE_FIREBIRD_TARGET(); }
 
-    static inline std::unique_ptr<test::TempDir> s_dir;
-    static inline std::unique_ptr<data::FirebirdConnection> s_connection;
+    static inline std::unique_ptr<test::CreatedDatabase> s_suite;
 };
 
 TEST_F(FragmentsOnFirebird, EveryPiauiKindGroupsItsDetailAsIntended)

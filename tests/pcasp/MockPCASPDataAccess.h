@@ -2,6 +2,7 @@
 
 #include "pcasp/IPCASPDataAccess.h"
 #include "pcasp/TPCASP.h"
+#include "support/QStringPrinter.h"
 
 #include <QString>
 #include <gmock/gmock.h>
@@ -13,10 +14,6 @@ QT_BEGIN_NAMESPACE
 inline std::ostream &operator<<(std::ostream &os, const QString &text)
 {
     return os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << text;
 }
 QT_END_NAMESPACE
 

@@ -9,11 +9,7 @@
 using namespace zolt;
 using pcasp::PCASPResultTable;
 using pcasp::TPCASP;
-using test::estadoRow;
-using test::noRows;
-using test::SqlHas;
-using test::startupData;
-using test::table;
+using namespace zolt::test; // the mock's tables and matchers
 using testing::Return;
 
 namespace {

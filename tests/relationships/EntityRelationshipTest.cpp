@@ -1,11 +1,10 @@
 #include "relationships/EntityRelationship.h"
-#include "data/DatabaseCreator.h"
 #include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
 #include "relationships/EntitySearch.h"
 #include "shell/ScriptedPrompter.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
-#include "support/TempDir.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,27 +42,17 @@ class EntityRelationshipTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = new test::TempDir;
-        s_location = new data::DatabaseLocation(
-            test::FirebirdTestTarget::location(s_dir->filePath(QStringLiteral("suite.fdb"))));
-        if (!test::FirebirdTestTarget::unavailableReason().isEmpty())
-            return;
-        data::DatabaseCreator(test::FirebirdTestTarget::credentials())
-            .create(*s_location, data::SchemaScripts::suite(), [](QSqlDatabase &db) {
-                data::DatabaseCreator::runScript(db, QString::fromUtf8(kSchemaExtras), "teste");
-            });
+        s_suite = test::CreatedDatabase::forSuite(
+            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
+            test::CreatedDatabase::fixture(kSchemaExtras, QStringLiteral("teste")));
     }
-    static void TearDownTestSuite()
-    {
-        delete s_location;
-        delete s_dir;
-    }
+    static void TearDownTestSuite() { s_suite.reset(); }
 
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
         m_connection = std::make_unique<data::FirebirdConnection>(
-            *s_location, test::FirebirdTestTarget::credentials());
+            s_suite->location(), test::FirebirdTestTarget::credentials());
         m_connection->open();
         for (const QString &statement : kEntities)
             exec(statement);
@@ -101,14 +90,12 @@ protected:
         return rows.locate({{QStringLiteral("EMPRESA"), empresa}});
     }
 
-    static test::TempDir *s_dir;
-    static data::DatabaseLocation *s_location;
+    static std::unique_ptr<test::CreatedDatabase> s_suite;
     std::unique_ptr<data::FirebirdConnection> m_connection;
     shell::ScriptedPrompter m_prompter;
 };
 
-test::TempDir *EntityRelationshipTest::s_dir = nullptr;
-data::DatabaseLocation *EntityRelationshipTest::s_location = nullptr;
+std::unique_ptr<test::CreatedDatabase> EntityRelationshipTest::s_suite;
 
 } // namespace
 

@@ -1,5 +1,4 @@
 #include "sagres/documents/CadastrosAuxiliares.h"
-#include "data/DatabaseCreator.h"
 #include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
 #include "sagres/ErrorLog.h"
@@ -9,6 +8,7 @@
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "support/TempDir.h"
 
@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace zolt;
 using namespace zolt::sagres;
@@ -77,21 +78,11 @@ class CadastrosAuxiliaresTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = new test::TempDir;
-        s_location = new data::DatabaseLocation(
-            test::FirebirdTestTarget::location(s_dir->filePath(QStringLiteral("suite.fdb"))));
-        if (!test::FirebirdTestTarget::unavailableReason().isEmpty())
-            return;
-        data::DatabaseCreator(test::FirebirdTestTarget::credentials())
-            .create(*s_location, data::SchemaScripts::suite(), [](QSqlDatabase &db) {
-                data::DatabaseCreator::runScript(db, QString::fromUtf8(kData), "dados");
-            });
+        s_suite = test::CreatedDatabase::forSuite(
+            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
+            test::CreatedDatabase::fixture(kData, QStringLiteral("dados")));
     }
-    static void TearDownTestSuite()
-    {
-        delete s_location;
-        delete s_dir;
-    }
+    static void TearDownTestSuite() { s_suite.reset(); }
 
     static Outcome generate(const QString &month, const QString &year,
                             RunMonitor *watcher = nullptr)
@@ -108,7 +99,8 @@ protected:
         context.computePeriod();
         context.CaminhoTXT = out.path();
 
-        data::FirebirdConnection connection(*s_location, test::FirebirdTestTarget::credentials());
+        data::FirebirdConnection connection(s_suite->location(),
+                                            test::FirebirdTestTarget::credentials());
         connection.open();
         SqlQueryRunner queries(connection.database());
         ErrorLog log;
@@ -138,12 +130,10 @@ protected:
         return run;
     }
 
-    static test::TempDir *s_dir;
-    static data::DatabaseLocation *s_location;
+    static std::unique_ptr<test::CreatedDatabase> s_suite;
 };
 
-test::TempDir *CadastrosAuxiliaresTest::s_dir = nullptr;
-data::DatabaseLocation *CadastrosAuxiliaresTest::s_location = nullptr;
+std::unique_ptr<test::CreatedDatabase> CadastrosAuxiliaresTest::s_suite;
 
 QByteArray header(const char *month, const char *first, const char *last)
 {

@@ -7,6 +7,7 @@
 
 #include "data/DatabaseCreator.h"
 #include "data/SchemaScripts.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "util/DataPacket.h"
 
@@ -39,13 +40,16 @@ INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, DT_INSERIR) VALUES ('2001', 'Manu
 )";
 }
 
+inline CreatedDatabase::Filler generationFixture()
+{
+    return CreatedDatabase::fixture(generationFixtureSql(), QStringLiteral("dados"));
+}
+
+// The suite database at a given place (a program folder's year database).
 inline void createGenerationSuite(const data::DatabaseLocation &location)
 {
     data::DatabaseCreator(FirebirdTestTarget::credentials())
-        .create(location, data::SchemaScripts::suite(), [](QSqlDatabase &db) {
-            data::DatabaseCreator::runScript(db, QString::fromUtf8(generationFixtureSql()),
-                                             "dados");
-        });
+        .create(location, data::SchemaScripts::suite(), generationFixture());
 }
 
 // The three court code lists every run needs, and the revenue list.

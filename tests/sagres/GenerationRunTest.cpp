@@ -1,6 +1,5 @@
 #include "sagres/GenerationRun.h"
 
-#include "data/FirebirdConnection.h"
 #include "sagres/EntityFilter.h"
 #include "sagres/GenerationFixture.h"
 #include "sagres/GenerationParameters.h"
@@ -53,22 +52,10 @@ class GenerationRunTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = new test::TempDir;
-        if (!test::FirebirdTestTarget::unavailableReason().isEmpty())
-            return;
-        const auto location =
-            test::FirebirdTestTarget::location(s_dir->filePath(QStringLiteral("suite.fdb")));
-        test::createGenerationSuite(location);
-        s_connection =
-            new data::FirebirdConnection(location, test::FirebirdTestTarget::credentials());
-        s_connection->open();
+        s_suite = test::CreatedDatabase::forSuite(
+            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(), test::generationFixture());
     }
-    static void TearDownTestSuite()
-    {
-        delete s_connection;
-        s_connection = nullptr;
-        delete s_dir;
-    }
+    static void TearDownTestSuite() { s_suite.reset(); }
 
     void SetUp() override
     {
@@ -76,7 +63,7 @@ protected:
         for (const char *folder : {"program", "data", "td", "out"})
             QDir().mkpath(folder_(folder));
         test::writeCourtTables(folder_("td"));
-        env.database = s_connection->database();
+        env.database = s_suite->db();
         env.exerciseYear = QStringLiteral("2014");
         env.programFolder = folder_("program");
         env.dataFolder = folder_("data");
@@ -123,8 +110,7 @@ protected:
         return lines;
     }
 
-    static test::TempDir *s_dir;
-    static data::FirebirdConnection *s_connection;
+    static std::unique_ptr<test::CreatedDatabase> s_suite;
     test::TempDir m_work;
     GenerationEnvironment env;
     GenerationInputs inputs;
@@ -133,8 +119,7 @@ protected:
     std::unique_ptr<GenerationRun> m_run;
 };
 
-test::TempDir *GenerationRunTest::s_dir = nullptr;
-data::FirebirdConnection *GenerationRunTest::s_connection = nullptr;
+std::unique_ptr<test::CreatedDatabase> GenerationRunTest::s_suite;
 
 } // namespace
 
@@ -235,7 +220,7 @@ TEST_F(GenerationRunTest, EachCheckStopsWithItsMessage)
         SetUp();
         prompter.clear();
         c.change(inputs, env);
-        QSqlDatabase db = s_connection->database();
+        QSqlDatabase db = s_suite->db();
         if (c.sql) {
             ASSERT_TRUE(db.transaction());
             for (const QString &statement : QString::fromUtf8(c.sql).split(';'))
@@ -463,8 +448,8 @@ protected:
     static void SetUpTestSuite()
     {
         GenerationRunTest::SetUpTestSuite();
-        if (s_connection)
-            SuiteLookup(s_connection->database()).execute("DROP TABLE PPATABPROGRAMAS");
+        if (s_suite)
+            SuiteLookup(s_suite->db()).execute("DROP TABLE PPATABPROGRAMAS");
     }
 };
 

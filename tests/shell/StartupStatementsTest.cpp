@@ -1,16 +1,13 @@
-#include "data/DatabaseCreator.h"
-#include "data/FirebirdConnection.h"
-#include "data/SchemaScripts.h"
 #include "shell/StartupStatements.h"
+#include "data/SchemaScripts.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
-#include "support/TempDir.h"
 
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 using namespace zolt;
-using test::FirebirdTestTarget;
 
 namespace {
 void exec(QSqlDatabase db, const QString &sql)
@@ -35,13 +32,12 @@ QStringList column(QSqlDatabase db, const QString &sql)
 TEST(StartupStatements, MoveCourtCodesOnceAndClearEmptyUnits)
 {
     ZOLT_REQUIRE_FIREBIRD_TARGET();
-    test::TempDir dir;
-    const auto location = FirebirdTestTarget::location(dir.filePath(QStringLiteral("s.fdb")));
-    data::DatabaseCreator(FirebirdTestTarget::credentials())
-        .create(location, data::SchemaScripts::suite(), [](QSqlDatabase &db) {
+    const test::CreatedDatabase suite(
+        QStringLiteral("s.fdb"), data::SchemaScripts::suite(), [](QSqlDatabase &db) {
             exec(db, QStringLiteral("INSERT INTO CADCLI (MEXER, EST, CLNT1) VALUES ('2016', 'PI', "
                                     "'CÂMARA DE TESTE')"));
-            exec(db, QStringLiteral("INSERT INTO DESDIS (FICHA, BALCO_TCE) VALUES (1, '3.3.90.30')"));
+            exec(db,
+                 QStringLiteral("INSERT INTO DESDIS (FICHA, BALCO_TCE) VALUES (1, '3.3.90.30')"));
             exec(db, QStringLiteral("INSERT INTO DESDIS (FICHA, BALCO_TCE) VALUES (2, NULL)"));
             exec(db, QStringLiteral("INSERT INTO RECDIS (FICHA, COD_TCE, BALCO_TCE) VALUES "
                                     "(1, '1112.04.10', '9999')"));
@@ -50,9 +46,7 @@ TEST(StartupStatements, MoveCourtCodesOnceAndClearEmptyUnits)
             exec(db, QStringLiteral("INSERT INTO TCEPI_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE) "
                                     "SELECT 0, CODIGO, '' FROM TCEPI_AGENTEPOLITICO"));
         });
-    data::FirebirdConnection connection(location, FirebirdTestTarget::credentials());
-    connection.open();
-    const QSqlDatabase db = connection.database();
+    const QSqlDatabase db = suite.db();
     shell::StartupStatements statements(db);
     const auto client = statements.readClient();
     EXPECT_EQ(client.year, QStringLiteral("2016"));
@@ -73,6 +67,7 @@ TEST(StartupStatements, MoveCourtCodesOnceAndClearEmptyUnits)
     // Running again changes nothing: the move happens once.
     exec(db, QStringLiteral("UPDATE DESDIS SET BALCO_TCE = 'X' WHERE FICHA = 2"));
     statements.run();
-    EXPECT_EQ(column(db, QStringLiteral("SELECT COALESCE(COD_TCE, '<null>') FROM DESDIS WHERE FICHA = 2")),
+    EXPECT_EQ(column(db, QStringLiteral(
+                             "SELECT COALESCE(COD_TCE, '<null>') FROM DESDIS WHERE FICHA = 2")),
               QStringList{QStringLiteral("<null>")});
 }

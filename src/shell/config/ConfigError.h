@@ -1,23 +1,15 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "util/Error.h"
 
 namespace zolt::config {
 
 // Something in the suite's configuration stops the current action. The message is for the
 // user, in Portuguese, and is shown as it is.
-class ConfigError : public std::runtime_error
+class ConfigError : public util::Error
 {
 public:
-    explicit ConfigError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using util::Error::Error;
 };
 
 } // namespace zolt::config

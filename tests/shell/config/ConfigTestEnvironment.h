@@ -1,18 +1,12 @@
 #pragma once
 
+#include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
 #include <QByteArray>
 #include <QString>
 #include <map>
 #include <optional>
-#include <ostream>
-
-// Failure messages show texts, not code units.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace zolt::test {
 

@@ -1,6 +1,5 @@
 #include "CreatedDatabase.h"
 
-#include "data/DatabaseCreator.h"
 #include "support/FirebirdTestTarget.h"
 
 #include <QSqlError>
@@ -11,10 +10,11 @@
 
 namespace zolt::test {
 
-CreatedDatabase::CreatedDatabase(const QString &fileName, const QStringList &scripts)
+CreatedDatabase::CreatedDatabase(const QString &fileName, const QStringList &scripts,
+                                 const Filler &filler)
 {
     m_location = FirebirdTestTarget::location(m_dir.filePath(fileName));
-    data::DatabaseCreator(FirebirdTestTarget::credentials()).create(m_location, scripts);
+    data::DatabaseCreator(FirebirdTestTarget::credentials()).create(m_location, scripts, filler);
     m_connection =
         std::make_unique<data::FirebirdConnection>(m_location, FirebirdTestTarget::credentials());
     m_connection->open();
@@ -25,6 +25,22 @@ CreatedDatabase::~CreatedDatabase()
     // Close and drop through the engine: a server owns the file it created.
     m_connection.reset();
     data::DatabaseCreator(FirebirdTestTarget::credentials()).drop(m_location);
+}
+
+std::unique_ptr<CreatedDatabase>
+CreatedDatabase::forSuite(const QString &fileName, const QStringList &scripts, const Filler &filler)
+{
+    if (!FirebirdTestTarget::unavailableReason().isEmpty())
+        return nullptr;
+    return std::make_unique<CreatedDatabase>(fileName, scripts, filler);
+}
+
+CreatedDatabase::Filler CreatedDatabase::fixture(const char *sql, const QString &scriptName)
+{
+    const QString script = QString::fromUtf8(sql);
+    return [script, scriptName](QSqlDatabase &db) {
+        data::DatabaseCreator::runScript(db, script, scriptName);
+    };
 }
 
 void CreatedDatabase::exec(const QStringList &statements) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DatabaseCreator.h"
 #include "data/FirebirdConnection.h"
 #include "support/TempDir.h"
 
@@ -14,10 +15,22 @@ namespace zolt::test {
 class CreatedDatabase
 {
 public:
-    CreatedDatabase(const QString &fileName, const QStringList &scripts);
+    using Filler = data::DatabaseCreator::Filler;
+
+    // The filler runs on the fresh database after the scripts (a test's own rows or objects).
+    CreatedDatabase(const QString &fileName, const QStringList &scripts, const Filler &filler = {});
     ~CreatedDatabase();
 
+    // For SetUpTestSuite: one database kept for the whole suite, reset in TearDownTestSuite.
+    // Null when no target is configured; the suite's tests then fail through
+    // ZOLT_REQUIRE_FIREBIRD_TARGET() with the reason.
+    static std::unique_ptr<CreatedDatabase>
+    forSuite(const QString &fileName, const QStringList &scripts, const Filler &filler = {});
+    // A filler that runs a fixture script (statements ended by ';') named in error messages.
+    static Filler fixture(const char *sql, const QString &scriptName);
+
     QSqlDatabase db() const { return m_connection->database(); }
+    const data::DatabaseLocation &location() const { return m_location; }
 
     // Runs each statement; throws std::runtime_error naming the statement that failed.
     void exec(const QStringList &statements) const;
