@@ -11,6 +11,12 @@ QtRunMonitor::QtRunMonitor(QProgressBar *all, QProgressBar *part, QLabel *title)
 {
 }
 
+void QtRunMonitor::errorLogReset()
+{
+    if (m_onLogReset)
+        m_onLogReset();
+}
+
 void QtRunMonitor::runStarted(int layouts)
 {
     if (m_all) {

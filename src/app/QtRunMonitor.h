@@ -22,7 +22,9 @@ public:
     // What the window does besides the bars when the documents start and when the run ends.
     void setOnRunStarted(std::function<void()> callback) { m_onStarted = std::move(callback); }
     void setOnRunEnded(std::function<void()> callback) { m_onEnded = std::move(callback); }
+    void setOnErrorLogReset(std::function<void()> callback) { m_onLogReset = std::move(callback); }
 
+    void errorLogReset() override;
     void runStarted(int layouts) override;
     void runEnded() override;
     void layoutTitle(const QString &title) override;
@@ -37,6 +39,7 @@ private:
     QPointer<QLabel> m_title;
     std::function<void()> m_onStarted;
     std::function<void()> m_onEnded;
+    std::function<void()> m_onLogReset;
 };
 
 } // namespace zolt::app

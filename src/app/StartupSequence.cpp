@@ -11,6 +11,7 @@
 #include "shell/StartupStatements.h"
 #include "shell/TfrmAppException.h"
 #include "shell/WriteErrorHook.h"
+#include "shell/config/ConfigLocator.h"
 #include "shell/config/DatabaseFileTest.h"
 #include "shell/config/ImplementationSettings.h"
 #include "shell/config/PathResolver.h"
@@ -90,7 +91,10 @@ StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
     m_window = std::make_unique<TFrmPrincipalPI2014>(
         m_prompter, AppWindows::factory(*m_tdm, m_prompter, *m_settings),
         AppWindows::externalRunner(m_prompter, *m_settings));
-    m_window->setWindowTitle(shell::MainWindowTexts::defaultCaption());
+    m_window->setWindowTitle(shell::MainWindowTexts::caption(
+        config::ConfigLocator::programFolder(), m_settings->previousYearExecutable,
+        m_settings->productTitle, QCoreApplication::applicationFilePath(), util::programVersion()));
+    m_window->setBannerLink(m_settings->makerWebPage);
     m_window->setStatus(QString(), QString(), util::programVersion(), m_user);
     m_window->showMaximized();
     try {

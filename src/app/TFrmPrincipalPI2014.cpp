@@ -5,6 +5,7 @@
 #include "shell/Prompter.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace zolt::app {
@@ -85,6 +87,9 @@ QWidget *TFrmPrincipalPI2014::buildTopPanel()
     auto *top = new QWidget(this);
     auto *layout = new QHBoxLayout(top);
     auto *banner = new QLabel(QStringLiteral("SAGRES - TCE-PI"), top);
+    banner->setObjectName(QStringLiteral("banner"));
+    banner->installEventFilter(this);
+    m_banner = banner;
     QFont font = banner->font();
     font.setPointSize(font.pointSize() + 8);
     font.setBold(true);
@@ -157,6 +162,23 @@ void TFrmPrincipalPI2014::buildStatusBar()
         m_panels << panel;
     }
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+}
+
+void TFrmPrincipalPI2014::setBannerLink(const QString &address, UrlOpener open)
+{
+    m_bannerAddress = address.trimmed();
+    m_openUrl = open ? std::move(open) : UrlOpener(&QDesktopServices::openUrl);
+    m_banner->setCursor(m_bannerAddress.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+bool TFrmPrincipalPI2014::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_banner && event->type() == QEvent::MouseButtonRelease &&
+        !m_bannerAddress.isEmpty() && m_openUrl) {
+        m_openUrl(QUrl::fromUserInput(m_bannerAddress));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFrmPrincipalPI2014::setStatus(const QString &year, const QString &clientName,

@@ -11,6 +11,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QStackedWidget;
+class QUrl;
 class QPushButton;
 
 namespace zolt::shell {
@@ -30,10 +31,15 @@ public:
     using WindowFactory = std::function<QWidget *(const shell::MainCommand &, QWidget *parent)>;
     // Runs an external command (duplicate-register tool, collector).
     using ExternalRunner = std::function<void(const shell::MainCommand &)>;
+    // Opens an address in the default browser.
+    using UrlOpener = std::function<bool(const QUrl &)>;
 
     TFrmPrincipalPI2014(shell::Prompter &prompter, WindowFactory factory, ExternalRunner external,
                         QWidget *parent = nullptr);
     ~TFrmPrincipalPI2014() override;
+
+    // A click on the banner opens the maker's web page; an empty address does nothing.
+    void setBannerLink(const QString &address, UrlOpener open = {});
 
     void setStatus(const QString &year, const QString &clientName, const QString &version,
                    const QString &user);
@@ -52,6 +58,7 @@ signals:
     void childClosing(QWidget *child);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +77,9 @@ private:
     shell::Prompter &m_prompter;
     WindowFactory m_factory;
     ExternalRunner m_external;
+    QString m_bannerAddress;
+    UrlOpener m_openUrl;
+    QWidget *m_banner = nullptr;
     QWidget *m_left = nullptr;
     QWidget *m_right = nullptr;
     QStackedWidget *m_center = nullptr;

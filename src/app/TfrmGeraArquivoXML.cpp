@@ -72,6 +72,7 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter
     m_monitor = std::make_unique<QtRunMonitor>(m_gTodos, m_gParte, m_lblStatus);
     m_monitor->setOnRunStarted([this] { prepareForRun(); });
     m_monitor->setOnRunEnded([this] { runEnded(); });
+    m_monitor->setOnErrorLogReset([this] { errorLogReset(); });
     m_year = m_tdm.qrCliente().value(QStringLiteral("MEXER")).toString().trimmed();
     if (m_year.isEmpty())
         m_year = m_tdm.workingYear();
@@ -300,6 +301,14 @@ void TfrmGeraArquivoXML::cancelar()
 {
     if (isRunning())
         m_run->cancel();
+}
+
+// The checks are about to run on an emptied log: the status list gets the whole height again,
+// so the grid of the last run's problems is not left open over the new run's messages.
+void TfrmGeraArquivoXML::errorLogReset()
+{
+    m_lists->hideErrors();
+    m_lists->refreshErrors();
 }
 
 // The documents are about to be built: a fresh status list and no error panel.

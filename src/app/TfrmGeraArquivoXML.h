@@ -108,6 +108,7 @@ private:
     void formShow();
     void monthChanged();
     sagres::GenerationInputs currentInputs() const;
+    void errorLogReset();
     void prepareForRun();
     void runEnded();
     void finishRun(const sagres::GenerationResult &result);

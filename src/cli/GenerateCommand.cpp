@@ -7,6 +7,7 @@
 #include "data/FirebirdConnection.h"
 #include "data/SqlValue.h"
 #include "data/TerminationRequest.h"
+#include "sagres/GenerationForm.h"
 #include "sagres/GenerationRun.h"
 #include "sagres/InputChecks.h"
 #include "sagres/RunMonitor.h"
@@ -54,11 +55,6 @@ struct EntityRow
     QString courtCode; // CODAUDESP
     QString type;
 };
-
-const QString kNoUnitWarning = QStringLiteral(
-    "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
-    "Estão Corretos e de Acordo Com os Códigos do S A G R E S!\r\rPara isso Utilize o Menu:\r"
-    "   >Relacionamentos\r   >    >Relacionamento das Entidades (UG./UO.)");
 
 QString help()
 {
@@ -169,8 +165,10 @@ std::optional<EntityRow> findEntity(const QSqlDatabase &db, int entity)
         return std::nullopt;
     EntityRow row;
     row.name = data::SqlValue::read(q, 0).toString();
+    // Code 0 marks an entity not related to the court, as the window's entity picker reads it.
     const QVariant code = data::SqlValue::read(q, 1);
-    row.courtCode = code.isNull() ? QString() : code.toString().trimmed();
+    row.courtCode =
+        code.isNull() || code.toLongLong() == 0 ? QString() : QString::number(code.toLongLong());
     row.type = data::SqlValue::read(q, 2).toString().trimmed();
     return row;
 }
@@ -269,7 +267,7 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     options.inputs.entityName = entity->name;
     options.inputs.unit = options.unitOption.isEmpty() ? entity->courtCode : options.unitOption;
     if (options.unitOption.isEmpty() && entity->courtCode.isEmpty())
-        err << CliPrompter::lines(kNoUnitWarning) << Qt::endl;
+        err << CliPrompter::lines(sagres::GenerationForm::noUnitWarningText()) << Qt::endl;
     options.inputs.consolidated = options.consolidated.value_or(entity->type == QLatin1String("1"));
 
     const QString note = options.inputs.answers == sagres::QuestionPolicy::Continue

@@ -64,32 +64,50 @@ bool EntityRelationship::setUnit(int row, const std::optional<QString> &unit)
 
 bool EntityRelationship::save()
 {
-    const int current = m_rows.currentRow();
-    if (current < 0 || !m_rows.hasPendingChanges())
+    if (m_rows.currentRow() < 0 || !m_rows.hasPendingChanges())
         return true;
-    const int entity = m_rows.value(current, kEmpresa).toInt();
+    // The window saves once the grid has finished with an edit, by which time the cursor may
+    // already stand on another entity: the locks to lift are those of the changed rows.
+    QList<std::pair<int, LockDates>> lifted;
     bool saved = false;
-    std::optional<LockDates> locks;
     try {
-        locks = liftLocks(entity);
+        for (const int entity : changedEntities())
+            lifted.append({entity, liftLocks(entity)});
         applyChanges();
         saved = true;
     } catch (const std::exception &error) {
-        m_prompter.message(QStringLiteral("Não Foi Possivel Salvar o Relacionamento:\r\n") +
-                               QString::fromStdString(error.what()),
-                           QStringLiteral("Erro"), shell::MessageIcon::Error);
+        showFailure(error);
     }
-    try {
-        if (locks)
-            restoreLocks(entity, *locks);
-    } catch (const std::exception &error) {
-        m_prompter.message(QStringLiteral("Não Foi Possivel Salvar o Relacionamento:\r\n") +
-                               QString::fromStdString(error.what()),
-                           QStringLiteral("Erro"), shell::MessageIcon::Error);
+    for (const auto &[entity, dates] : lifted) {
+        try {
+            restoreLocks(entity, dates);
+        } catch (const std::exception &error) {
+            showFailure(error);
+        }
     }
     if (saved)
         open(); // the rows as stored now, with the position kept
     return saved;
+}
+
+QList<int> EntityRelationship::changedEntities() const
+{
+    QList<int> entities;
+    for (int row = 0; row < m_rows.rowCount(); ++row) {
+        if (m_rows.rowState(row) != data::DataSet::RowState::Modified)
+            continue;
+        const int entity = m_rows.originalValue(row, kEmpresa).toInt();
+        if (!entities.contains(entity))
+            entities.append(entity);
+    }
+    return entities;
+}
+
+void EntityRelationship::showFailure(const std::exception &error)
+{
+    m_prompter.message(QStringLiteral("Não Foi Possivel Salvar o Relacionamento:\r\n") +
+                           QString::fromStdString(error.what()),
+                       QStringLiteral("Erro"), shell::MessageIcon::Error);
 }
 
 EntityRelationship::LockDates EntityRelationship::liftLocks(int entity)

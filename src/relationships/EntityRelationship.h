@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <exception>
 #include <optional>
 
 namespace zolt::relationships {
@@ -24,9 +25,9 @@ public:
 
     // Writes the pending changes in one transaction. An update finds its row by EMPRESA and
     // the old values of the columns it changes, so a row someone else changed meanwhile is
-    // left as they wrote it. The lock dates of the current entity are lifted for the save and
-    // put back afterwards, also when the save fails. A failure is shown to the user and the
-    // changes stay pending. Returns whether the save went through.
+    // left as they wrote it. The lock dates of every entity with a pending change are lifted
+    // for the save and put back afterwards, also when the save fails. A failure is shown to
+    // the user and the changes stay pending. Returns whether the save went through.
     bool save();
 
     // The unit search's answer for a row: the chosen unit, or none (the unit is cleared).
@@ -39,8 +40,10 @@ private:
         QDate trava;
         QDate travaDiario;
     };
+    QList<int> changedEntities() const;
     LockDates liftLocks(int entity);
     void restoreLocks(int entity, const LockDates &dates);
+    void showFailure(const std::exception &error);
     void applyChanges();
     bool applyRow(int row);
 

@@ -9,6 +9,8 @@ namespace zolt::sagres {
 // The design-time user's trace of the account-detail layouts, "LancamentoContabil.xml" in the
 // diagnostics folder: one row per value the layouts looked at. For every other user it stays
 // closed and adding a row does nothing, so the layouts call it unconditionally.
+// The file is written in the XML data-packet format: only the developer reads it, and the
+// dataset layer has no writer for the older compact binary form.
 class DiagnosticTrace
 {
 public:

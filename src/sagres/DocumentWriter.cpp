@@ -14,6 +14,27 @@ QString prefixOf(const QString &name)
     return colon < 0 ? QString() : name.left(colon);
 }
 
+// Position of the first character that XML 1.0 does not allow in text (control characters
+// other than tab and line breaks, U+FFFE, U+FFFF, unpaired surrogates), or -1.
+qsizetype firstInvalidXmlChar(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+            return i;
+        if (c == 0xFFFE || c == 0xFFFF)
+            return i;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            ++i;
+            continue;
+        }
+        if (QChar::isSurrogate(c))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 DocumentWriter::DocumentWriter(const QString &filePath, const QString &namespaceBase)
@@ -62,7 +83,7 @@ void DocumentWriter::beginRoot(const QString &qualifiedName, const QString &name
         m_scope.insert(ns.prefix, namespaceUri(ns.name));
         m_xml.writeAttribute(QStringLiteral("xmlns:") + ns.prefix, namespaceUri(ns.name));
     }
-    m_open.append(Open{prefix});
+    m_open.append(Open{prefix, qualifiedName});
     m_rootDone = true;
     checkStream();
 }
@@ -78,7 +99,7 @@ void DocumentWriter::beginElement(const QString &name)
     const QString qualified = qualify(name);
     m_open.last().hasChildren = true;
     m_xml.writeStartElement(qualified);
-    m_open.append(Open{prefixOf(qualified)});
+    m_open.append(Open{prefixOf(qualified), qualified});
     checkStream();
 }
 
@@ -89,6 +110,15 @@ void DocumentWriter::text(const QString &value)
         fail(QStringLiteral("texto fora de um elemento"));
     if (m_open.last().hasText || m_open.last().hasChildren)
         fail(QStringLiteral("texto depois do conteúdo de um elemento"));
+    // The stream would drop such a character and report only an unexplained write failure;
+    // a register with a stray control character must be found and corrected by the user.
+    if (const qsizetype at = firstInvalidXmlChar(value); at >= 0) {
+        fail(QStringLiteral("o texto de \"%1\" tem um caractere que o XML não aceita (código %2): "
+                            "\"%3\"")
+                 .arg(m_open.last().name)
+                 .arg(value.at(at).unicode())
+                 .arg(value));
+    }
     m_open.last().hasText = true;
     // An empty text writes nothing, so the element stays empty (<a/>).
     if (!value.isEmpty())

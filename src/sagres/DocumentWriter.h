@@ -62,6 +62,7 @@ private:
     struct Open
     {
         QString prefix;
+        QString name; // as written, for messages
         bool hasText = false;
         bool hasChildren = false;
     };

@@ -167,6 +167,7 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     saved.XML_GESTOR = m_inputs.cpfGestor;
     saved.write(m_environment.dataFolder);
     m_log.resetFile(m_environment.programFolder);
+    m_monitor.errorLogReset();
 
     CheckVerdict verdict = checks.runRange(2, 15);
     if (!verdict.goesOn())

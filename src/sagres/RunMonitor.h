@@ -12,6 +12,8 @@ class RunMonitor
 {
 public:
     virtual ~RunMonitor() = default;
+    // The error log was emptied for this run: the error panel of the last one goes away.
+    virtual void errorLogReset() {}
     // The documents are about to be built in layouts steps (the overall progress bar).
     virtual void runStarted(int layouts) { (void)layouts; }
     // The run is over, however it ended: progress bars back to zero, title cleared.

@@ -31,26 +31,32 @@ ExternalPrograms::ExternalPrograms(Settings settings, Prompter &prompter, Starte
 
 void ExternalPrograms::runDuplicateTool()
 {
-    const QString tool = m_settings.programFolder + m_settings.duplicateToolFile;
+    const QString tool = native(m_settings.programFolder + m_settings.duplicateToolFile);
+    bool started = false;
     try {
-        if (QFileInfo::exists(native(tool))) {
-            m_starter(native(tool));
+        if (QFileInfo::exists(tool)) {
+            // Quoted, so that a program folder with blanks stays one program name; a tool that
+            // would not start is a problem the user must hear about, not a silent nothing.
+            started = m_starter(QLatin1Char('"') + tool + QLatin1Char('"'));
+        } else {
+            m_prompter.message(
+                QStringLiteral(
+                    "O arquivo Necessário para Execução do Programa não foi Localizado\" "
+                    "!\r\rArquivo: \"") +
+                    m_settings.duplicateToolFile +
+                    QStringLiteral("\"\r\rFaça um Donwload do Arquivo em: \"") +
+                    m_settings.duplicateToolAddress + QStringLiteral("\"!\r\rSalve em: ") +
+                    m_settings.programFolder,
+                QStringLiteral("Atenção"), MessageIcon::Information);
             return;
         }
-        m_prompter.message(
-            QStringLiteral("O arquivo Necessário para Execução do Programa não foi Localizado\" "
-                           "!\r\rArquivo: \"") +
-                m_settings.duplicateToolFile +
-                QStringLiteral("\"\r\rFaça um Donwload do Arquivo em: \"") +
-                m_settings.duplicateToolAddress + QStringLiteral("\"!\r\rSalve em: ") +
-                m_settings.programFolder,
-            QStringLiteral("Atenção"), MessageIcon::Information);
     } catch (const std::exception &) {
+    }
+    if (!started)
         m_prompter.message(QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros "
                                           "Duplicados\" !\r\r               Favor Verificar !!!   "
                                           "            "),
                            QStringLiteral("Atenção"), MessageIcon::Warning);
-    }
 }
 
 void ExternalPrograms::openCollector()

@@ -1,5 +1,9 @@
 #include "shell/MainWindowTexts.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace zolt::shell {
@@ -9,6 +13,18 @@ QString MainWindowTexts::updatedCaption(const QString &productTitle, const QStri
 {
     return QStringLiteral("ZOLT 8.0 - ") + productTitle + QStringLiteral(" - Atualizado dia ") +
            fileDateTime + QStringLiteral("   ") + versionPanel(version);
+}
+
+QString MainWindowTexts::caption(const QString &programFolder,
+                                 const QString &previousYearExecutable, const QString &productTitle,
+                                 const QString &executablePath, const QString &version)
+{
+    if (previousYearExecutable.trimmed().isEmpty() ||
+        !QFileInfo(QDir(programFolder), previousYearExecutable).isFile())
+        return defaultCaption();
+    const QDateTime built = QFileInfo(executablePath).lastModified();
+    return updatedCaption(productTitle, built.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                          version);
 }
 
 int MainWindowTexts::sidePanelWidth(int windowWidth)

@@ -14,6 +14,12 @@ struct MainWindowTexts
     // Caption when the previous year's executable is beside this one.
     static QString updatedCaption(const QString &productTitle, const QString &fileDateTime,
                                   const QString &version);
+    // The main window's caption: the update date of this program's file when the previous
+    // year's executable of this module is in the program folder (an installation updated from
+    // last year), else the default caption. An empty previous-year name never matches.
+    static QString caption(const QString &programFolder, const QString &previousYearExecutable,
+                           const QString &productTitle, const QString &executablePath,
+                           const QString &version);
     // Width of each side panel: what is left of a window wider than 1024 pixels, halved.
     static int sidePanelWidth(int windowWidth);
     static QString notAvailableText(const QString &caption);

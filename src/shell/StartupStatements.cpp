@@ -1,6 +1,6 @@
 #include "shell/StartupStatements.h"
 
-#include "data/DatabaseError.h"
+#include "shell/AppException.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,7 +13,7 @@ StartupStatements::ClientInfo StartupStatements::readClient() const
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT MEXER, CLNT1, EST FROM CADCLI")))
-        throw data::DatabaseError(query.lastError().text());
+        throw AppException::fromSqlError(query.lastError());
     ClientInfo info;
     if (query.next()) {
         info.year = query.value(0).toString().trimmed();
@@ -27,7 +27,7 @@ void StartupStatements::exec(const QString &sql) const
 {
     QSqlQuery query(m_db);
     if (!query.exec(sql))
-        throw data::DatabaseError(query.lastError().text());
+        throw AppException::fromSqlError(query.lastError());
 }
 
 void StartupStatements::moveCourtCodes(const QString &table) const
@@ -35,7 +35,7 @@ void StartupStatements::moveCourtCodes(const QString &table) const
     QSqlQuery count(m_db);
     if (!count.exec(QStringLiteral("SELECT COUNT(*) AS TOT FROM %1 WHERE COALESCE(COD_TCE, '') <> ''")
                         .arg(table)))
-        throw data::DatabaseError(count.lastError().text());
+        throw AppException::fromSqlError(count.lastError());
     if (count.next() && count.value(0).toLongLong() == 0) {
         exec(QStringLiteral("UPDATE %1 SET COD_TCE = BALCO_TCE").arg(table));
         exec(QStringLiteral("UPDATE %1 SET BALCO_TCE = NULL").arg(table));

@@ -8,7 +8,8 @@ namespace zolt::shell {
 // The corrective statements the main window runs on the suite database when it is shown:
 // empty authorizer units become null, and the court's expense and revenue codes move once
 // from the old column BALCO_TCE to COD_TCE. Each statement commits by itself; the first error
-// stops the rest and is thrown (data::DatabaseError) for the exception handler.
+// stops the rest and is thrown as an AppException sorted by the engine's text, so that the
+// exception handler can name a missing table or column (a database older than the program).
 class StartupStatements
 {
 public:

@@ -68,6 +68,19 @@ template <class Dialog> void whenModal(std::function<void(Dialog *)> act)
     timer->start(20);
 }
 
+// Records the messages like any scripted prompter and lets a test look at the window at the
+// moment a message is shown.
+struct WatchingPrompter : shell::ScriptedPrompter
+{
+    std::function<void(const QString &)> onMessage;
+    void message(const QString &text, const QString &title, shell::MessageIcon icon) override
+    {
+        if (onMessage)
+            onMessage(text);
+        ScriptedPrompter::message(text, title, icon);
+    }
+};
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -142,7 +155,7 @@ protected:
         return lines;
     }
 
-    shell::ScriptedPrompter m_prompter;
+    WatchingPrompter m_prompter;
     std::unique_ptr<app::StartupSequence> m_startup;
 };
 
@@ -370,6 +383,18 @@ TEST_F(GenerationWindow, ErrorPanelOpensAtTheRememberedSize)
     next->btnGeraArq()->click();
     EXPECT_TRUE(next->errorPanelShown());
     EXPECT_NEAR(next->splitterPercent(), left, 2);
+
+    // The next press empties the log before its checks: their messages are shown with the
+    // status list over the whole height, not over the last run's error grid.
+    next->edContador()->clear();
+    bool panelAtMessage = true;
+    m_prompter.onMessage = [&](const QString &) { panelAtMessage = next->errorPanelShown(); };
+    next->btnGeraArq()->click();
+    m_prompter.onMessage = nullptr;
+    EXPECT_EQ(next->lastResult()->stoppedAtCheck, 9);
+    EXPECT_FALSE(panelAtMessage);
+    EXPECT_FALSE(next->errorPanelShown());
+    EXPECT_EQ(next->DBGridErro()->model()->rowCount(), 0);
 
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM TABPROGRAMA WHERE PROGRAMA = '9901'")));
 }

@@ -1,4 +1,5 @@
 #include "DemoWorkspaceSuite.h"
+#include "app/BackdropWindow.h"
 #include "app/StartupSequence.h"
 #include "app/TFrmPrincipalPI2014.h"
 #include "data/FirebirdConnection.h"
@@ -8,10 +9,16 @@
 #include "util/ProgramVersion.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,6 +47,7 @@ TEST_F(MainWindowStartup, OpensOnTheDemoWithTheStatusPanels)
     EXPECT_EQ(window->statusText(2), QStringLiteral("Versão : ") + util::programVersion());
     EXPECT_EQ(window->statusText(3), QStringLiteral("Usuário: maria"));
     EXPECT_EQ(startup.dataModule()->workingYear(), QStringLiteral("2016"));
+    EXPECT_EQ(window->windowTitle(), shell::MainWindowTexts::defaultCaption());
     EXPECT_TRUE(prompter.shown().isEmpty())
         << prompter.texts().join(QLatin1Char('\n')).toStdString();
 
@@ -112,4 +120,84 @@ TEST(MainWindowTexts, SidePanelsShareTheWidthBeyond1024)
     const std::pair<int, int> cases[] = {{800, 0}, {1024, 0}, {1025, 1}, {1281, 129}, {1920, 448}};
     for (const auto &[width, side] : cases)
         EXPECT_EQ(shell::MainWindowTexts::sidePanelWidth(width), side) << width;
+}
+
+// An installation updated from last year (its executable is still beside this one) shows when
+// this program's file was updated; otherwise the default caption stays.
+TEST(MainWindowTexts, CaptionNamesTheUpdateOnlyBesideLastYearsProgram)
+{
+    test::TempDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    QFile program(dir.filePath(QStringLiteral("zolt-tcepi")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(program.setFileTime(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)),
+                                    QFileDevice::FileModificationTime));
+    program.close();
+    QFile previous(dir.filePath(QStringLiteral("zolt-tcepi-2015")));
+    ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+    previous.close();
+
+    const QString updated = QStringLiteral("ZOLT 8.0 - TCE-PI [SAGRES] - Atualizado dia 05/03/2016 "
+                                           "14:07:09   Versão : 8.0.3.12");
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("zolt-tcepi-2015"), updated},
+        {QStringLiteral("zolt-tcepi-2014"), shell::MainWindowTexts::defaultCaption()},
+        {QString(), shell::MainWindowTexts::defaultCaption()},
+    };
+    for (const auto &[previousName, caption] : cases)
+        EXPECT_EQ(shell::MainWindowTexts::caption(folder, previousName,
+                                                  QStringLiteral("TCE-PI [SAGRES]"),
+                                                  program.fileName(), QStringLiteral("8.0.3.12")),
+                  caption)
+            << previousName.toStdString();
+}
+
+TEST(MainWindow, BannerClickOpensTheMakersPageWhenOneIsSet)
+{
+    shell::ScriptedPrompter prompter;
+    app::TFrmPrincipalPI2014 window(prompter, {}, {});
+    QList<QUrl> opened;
+    const auto click = [&window] {
+        auto *banner = window.findChild<QLabel *>(QStringLiteral("banner"));
+        ASSERT_NE(banner, nullptr);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(banner, &release);
+    };
+    const auto record = [&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    };
+    window.setBannerLink(QString(), record);
+    click();
+    EXPECT_TRUE(opened.isEmpty());
+    window.setBannerLink(QStringLiteral("https://www.exemplo.com.br"), record);
+    click();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://www.exemplo.com.br"))});
+}
+
+// A dialog opened from a dialog over a backdrop gets a backdrop of its own, up to five deep;
+// the sixth is not shown and gets 0. Each level returns its own window's result.
+TEST(MainWindow, BackdropsNestFiveDeep)
+{
+    QList<int> inUse;   // backdrops in use as each shown window sees them
+    QList<int> results; // what each nested call returned, innermost first
+    std::function<int(int)> level = [&](int depth) {
+        QDialog dialog;
+        auto *shown = new QTimer(&dialog);
+        QObject::connect(shown, &QTimer::timeout, &dialog, [&, depth, shown] {
+            if (!dialog.isVisible())
+                return;
+            shown->stop();
+            inUse << app::BackdropWindow::slotsInUse();
+            results << level(depth + 1);
+            dialog.done(depth);
+        });
+        shown->start(10);
+        return app::BackdropWindow::showOver(&dialog);
+    };
+    EXPECT_EQ(level(1), 1);
+    EXPECT_EQ(inUse, (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(results, (QList<int>{0, 5, 4, 3, 2}));
+    EXPECT_EQ(app::BackdropWindow::slotsInUse(), 0);
 }

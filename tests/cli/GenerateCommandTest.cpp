@@ -1,5 +1,6 @@
 #include "cli/CliApplication.h"
 #include "cli/ExitCode.h"
+#include "data/FirebirdConnection.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/GenerationFixture.h"
 #include "shell/config/NativePath.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -153,6 +155,27 @@ TEST_F(GenerateCommandTest, ExitCodesFollowTheRun)
                                      .arg(log.entries().front().TIPO, log.entries().front().ID,
                                           log.entries().front().ERRO)));
     EXPECT_FALSE(document("1").isEmpty());
+}
+
+// Code 0 means "not related to the court", as in the window: the user is warned and 0 is never
+// taken as the managing unit of the delivery.
+TEST_F(GenerateCommandTest, EntityWithoutCourtCodeIsWarned)
+{
+    {
+        data::FirebirdConnection connection(
+            data::DatabaseLocation::embedded(m_home.filePath("ARQ2014/ZOLT2014.FDB")),
+            test::FirebirdTestTarget::credentials());
+        connection.open();
+        QSqlQuery q(connection.database());
+        ASSERT_TRUE(q.exec("UPDATE TABEMPRESA SET CODAUDESP = 0 WHERE EMPRESA = 5"));
+    }
+    const CliRun run = generate("02", "5");
+    EXPECT_TRUE(run.err.startsWith("Antes de Gerar os Arquivos Certifique-se que os "
+                                   "Relacionamentos da \"Unidade Gestora\""))
+        << run.err.toStdString();
+    ASSERT_EQ(run.code, cli::ExitCode::Ok) << run.err.toStdString();
+    EXPECT_TRUE(document("2").contains("<aux:codigoUnidGestora></aux:codigoUnidGestora>") ||
+                document("2").contains("<aux:codigoUnidGestora/>"));
 }
 
 TEST_F(GenerateCommandTest, MissingConfigurationOrDatabaseIsAFailure)

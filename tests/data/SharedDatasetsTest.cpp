@@ -2,6 +2,7 @@
 #include "data/DatabaseError.h"
 #include "data/SchemaScripts.h"
 #include "data/SqlValue.h"
+#include "data/TPCASPDataZOLT.h"
 #include "data/TdmDatasets.h"
 #include "shell/ScriptedPrompter.h"
 #include "shell/WriteErrorHook.h"
@@ -340,6 +341,41 @@ TEST_F(SharedDatasets, GeneralPurposeQueriesRunOnTheSuiteConnection)
         EXPECT_TRUE(error.message().contains(QStringLiteral("FK_TCEPI_"))) << error.what();
     }
     EXPECT_THROW(m_datasets->qrAux(QStringLiteral("SELECT NADA FROM CADCLI")), data::DatabaseError);
+}
+
+// The engine's data access: a failed query reaches the caller unchanged and leaves nothing
+// behind, so the next query on either database works. (Any Firebird database will do as the
+// plan database here.)
+TEST_F(SharedDatasets, EngineQueriesRecoverAfterAFailure)
+{
+    bool planReachable = true;
+    data::TPCASPDataZOLT access(
+        s_suite->db(),
+        [&planReachable] {
+            if (!planReachable)
+                throw data::DatabaseError(QStringLiteral("Banco do plano inacessível."));
+            return s_suite->location();
+        },
+        test::FirebirdTestTarget::credentials());
+    const QString good = QStringLiteral("SELECT EST, MEXER FROM CADCLI");
+    const QString bad = QStringLiteral("SELECT NADA FROM CADCLI");
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_THROW(access.ConsultaPCASP(bad), data::DatabaseError);
+        EXPECT_THROW(access.ConsultaSistema(bad), data::DatabaseError);
+        const pcasp::PCASPResultTable plan = access.ConsultaPCASP(good);
+        ASSERT_EQ(plan.rowCount(), 1);
+        EXPECT_EQ(plan.text(0, QStringLiteral("est")), QStringLiteral("PI"));
+        const pcasp::PCASPResultTable suite = access.ConsultaSistema(good);
+        ASSERT_EQ(suite.rowCount(), 1);
+        EXPECT_EQ(suite.text(0, QStringLiteral("MEXER")), QStringLiteral("2016"));
+    }
+    planReachable = false;
+    EXPECT_THROW(access.ConsultaPCASP(good), data::DatabaseError);
+    planReachable = true;
+    EXPECT_EQ(access.ConsultaPCASP(good).rowCount(), 1);
+    EXPECT_TRUE(s_suite->db().isOpen()) << "the suite connection stays open";
 }
 
 } // namespace

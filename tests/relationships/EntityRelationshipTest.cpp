@@ -16,10 +16,18 @@ using namespace zolt::relationships;
 
 namespace {
 
-// A refusal the tests can provoke on demand, after the lock dates have been lifted.
+// A refusal the tests can provoke on demand, after the lock dates have been lifted; and the
+// suite's own guard, which refuses changes to an entity while a lock date is set.
 const char *const kSchemaExtras = R"(
 CREATE EXCEPTION E_RECUSADO 'codigo recusado pelo banco';
+CREATE EXCEPTION E_TRAVADO 'entidade travada';
 SET TERM ^ ;
+CREATE TRIGGER TABEMPRESA_TRAVA FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 4 AS
+BEGIN
+  IF ((OLD.TRAVA IS NOT NULL OR OLD.TRAVADIARIO IS NOT NULL) AND
+      (NEW.CODAUDESP IS DISTINCT FROM OLD.CODAUDESP OR
+       NEW.CODLO_TCE IS DISTINCT FROM OLD.CODLO_TCE)) THEN EXCEPTION E_TRAVADO;
+END^
 CREATE TRIGGER TABEMPRESA_TESTE FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 5 AS
 BEGIN
   IF (NEW.CODAUDESP = 666) THEN EXCEPTION E_RECUSADO;
@@ -85,6 +93,7 @@ protected:
         return values.join(QLatin1Char('|'));
     }
 
+    // The row of an entity; like every locate, it moves the cursor there.
     static int rowOf(data::DataSet &rows, int empresa)
     {
         return rows.locate({{QStringLiteral("EMPRESA"), empresa}});
@@ -116,13 +125,16 @@ TEST_F(EntityRelationshipTest, SavesCourtCodesOnlyAndPutsTheLockDatesBack)
     EXPECT_TRUE(window.save());
     EXPECT_EQ(stored(1), QStringLiteral("202|0101|2014-03-31|null"));
 
+    // The cursor still stands on entity 1 while entity 2 is changed: the window saves after the
+    // grid has moved on, so the locks lifted must be those of the changed row.
     const int camara = rowOf(rows, 2);
+    rows.setCurrentRow(rowOf(rows, 1));
     rows.setValue(camara, QStringLiteral("CODLO_TCE"), QStringLiteral("0202"));
     EXPECT_TRUE(window.save());
     EXPECT_EQ(stored(2), QStringLiteral("null|0202|2014-01-31|2014-02-28"));
     EXPECT_EQ(stored(1), QStringLiteral("202|0101|2014-03-31|null"));
     EXPECT_FALSE(rows.hasPendingChanges());
-    EXPECT_EQ(rows.value(rows.currentRow(), QStringLiteral("EMPRESA")).toInt(), 2);
+    EXPECT_EQ(rows.value(rows.currentRow(), QStringLiteral("EMPRESA")).toInt(), 1);
     EXPECT_TRUE(m_prompter.shown().isEmpty());
 }
 
@@ -141,13 +153,14 @@ TEST_F(EntityRelationshipTest, RowChangedMeanwhileIsLeftAsTheOtherUserWroteIt)
     EntityRelationship window(db(), m_prompter);
     window.open();
     data::DataSet &rows = window.dataSet();
-    exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 999 WHERE EMPRESA = 1"));
-    rows.setCurrentRow(rowOf(rows, 1));
+    exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 999 WHERE EMPRESA = 4"));
+    const int prefeitura = rowOf(rows, 1);
+    rows.setCurrentRow(rowOf(rows, 4));
     rows.setValue(QStringLiteral("CODAUDESP"), 202);
-    rows.setValue(rowOf(rows, 3), QStringLiteral("CODAUDESP"), 303);
+    rows.setValue(prefeitura, QStringLiteral("CODAUDESP"), 303);
     EXPECT_TRUE(window.save());
-    EXPECT_EQ(stored(1), QStringLiteral("999|0101|2014-03-31|null"));
-    EXPECT_EQ(stored(3).section(QLatin1Char('|'), 0, 0), QStringLiteral("303"));
+    EXPECT_EQ(stored(4).section(QLatin1Char('|'), 0, 0), QStringLiteral("999"));
+    EXPECT_EQ(stored(1), QStringLiteral("303|0101|2014-03-31|null"));
     EXPECT_TRUE(m_prompter.shown().isEmpty());
 }
 

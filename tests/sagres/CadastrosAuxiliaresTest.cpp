@@ -23,13 +23,15 @@ using namespace zolt::sagres;
 
 namespace {
 
-// Registers of a small municipality: plan law and guidelines law without an amendment, two
-// budget units (one without name or manager), a carried-over payable of a unit missing from
-// the year, programmes and actions inserted in January and in February.
+// Registers of a small municipality: plan law (registered twice, as happens when a law is
+// typed again) and guidelines law without an amendment, two budget units (one without name or
+// manager), a carried-over payable of a unit missing from the year, programmes and actions
+// inserted in January and in February.
 const char *const kData = R"(
 INSERT INTO CADCLI (MEXER) VALUES ('2014');
 INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTPUBL, TIPO_LANC, MODULO) VALUES (1, '12', '2013-05-10', 'NV', 'PPA');
 INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTPUBL, TIPO_LANC, MODULO) VALUES (2, '7', '2013-06-01', 'NV', 'LDO');
+INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTPUBL, TIPO_LANC, MODULO) VALUES (3, '99', '2013-07-01', 'NV', 'PPA');
 INSERT INTO PARAMORC (PERCE, LEI) VALUES (25.5, '12');
 INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CODLO_TCE) VALUES (1, 'PREFEITURA', '1', 101, '0101');
 INSERT INTO TABUNIDADE (CODLO, NOME, DT_INSERIR) VALUES ('0101', 'Secretaria de Administração', '2014-01-01');

@@ -161,3 +161,46 @@ TEST(DocumentWriter, FolderThatCannotBeWrittenGivesAMessage)
             << e.what();
     }
 }
+
+// A stray control character pasted into a register cannot go into an XML document; the message
+// names the element and shows the text, so that the user can find and correct the record.
+TEST(DocumentWriter, CharacterThatXmlRefusesNamesTheElement)
+{
+    const struct
+    {
+        QString value;
+        const char *code;
+    } cases[] = {
+        {QStringLiteral("SECRETARIA") + QChar(0x0B) + QStringLiteral("DE OBRAS"), "11"},
+        {QStringLiteral("FIM") + QChar(0x02), "2"},
+        {QStringLiteral("A") + QChar(0xFFFF), "65535"},
+        {QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B"), "55296"},
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        DocumentWriter doc(dir.filePath(QStringLiteral("doc.xml")), kBase);
+        openCadastros(doc);
+        doc.beginElement(QStringLiteral("UnidadeOrcamentaria"));
+        try {
+            doc.textElement(QStringLiteral("nomeUnidOrcamentaria"), c.value);
+            ADD_FAILURE() << "no error for code " << c.code;
+        } catch (const GenerationError &e) {
+            EXPECT_TRUE(e.message().contains(
+                QStringLiteral("o texto de \"aux:nomeUnidOrcamentaria\" tem um caractere que o "
+                               "XML não aceita (código %1): \"%2\"")
+                    .arg(QLatin1String(c.code), c.value)))
+                << e.message().toStdString();
+        }
+    }
+    // Tabs, line breaks and characters beyond the basic plane are text like any other.
+    TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.xml"));
+    {
+        DocumentWriter doc(path, kBase);
+        openCadastros(doc);
+        doc.textElement(QStringLiteral("a"),
+                        QStringLiteral("x\ty\nz ") + QString::fromUcs4(U"\U0001F600"));
+        doc.commit();
+    }
+    EXPECT_TRUE(readAll(path).contains("<aux:a>x\ty\nz \xf0\x9f\x98\x80</aux:a>"));
+}

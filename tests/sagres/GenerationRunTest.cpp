@@ -28,7 +28,10 @@ struct Monitor : RunMonitor
     QString cancelAtTitle;          // the layout whose start presses "Cancelar"
     bool cancelOnFirstPoll = false; // "Cancelar" pressed before any document is built
     int layouts = -1;
+    int logResets = 0;
     bool ended = false;
+
+    void errorLogReset() override { ++logResets; }
 
     void runStarted(int count) override { layouts = count; }
     void runEnded() override { ended = true; }
@@ -267,12 +270,14 @@ TEST_F(GenerationRunTest, YearWindowRefusesAllButTheDesignTimeUser)
     EXPECT_FALSE(QFile::exists(QDir(env.dataFolder).filePath("TCEPIPARAM.ini")));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old log");
+    EXPECT_EQ(monitor.logResets, 0); // the window keeps its error panel
 
     prompter.clear();
     env.designTimeUser = inputs.user;
     inputs.month.clear(); // the designer passes the window and meets the next check
     result = generate();
     EXPECT_EQ(result.stoppedAtCheck, 2);
+    EXPECT_EQ(monitor.logResets, 1);
 }
 
 TEST_F(GenerationRunTest, FebruarySendsOnlyWhatWasInsertedInFebruary)

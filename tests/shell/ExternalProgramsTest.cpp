@@ -2,7 +2,11 @@
 #include "shell/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +61,51 @@ TEST(ExternalPrograms, DuplicateToolStartsWhenPresentElseSaysWhereToGetIt)
     ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
     tool.close();
     programs(settings, prompter, launches).runDuplicateTool();
-    EXPECT_EQ(launches.started, QStringList{dir.filePath(QStringLiteral("Acerta.exe"))});
+    EXPECT_EQ(launches.started,
+              QStringList{QLatin1Char('"') + dir.filePath(QStringLiteral("Acerta.exe")) +
+                          QLatin1Char('"')});
+}
+
+// The tool really starts from a program folder with blanks in its name, and one that cannot
+// start (here: not executable) is reported instead of silently doing nothing.
+TEST(ExternalPrograms, DuplicateToolStartsFromAFolderWithBlanksOrSaysItFailed)
+{
+    test::TempDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Zolt Sistemas"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString marker = folder + QStringLiteral("/rodou");
+    QFile tool(folder + QStringLiteral("/Acerta.sh"));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/rodou\"\n");
+    tool.close();
+
+    ExternalPrograms::Settings settings;
+    settings.programFolder = folder + QLatin1Char('/');
+    settings.duplicateToolFile = QStringLiteral("Acerta.sh");
+    shell::ScriptedPrompter prompter;
+    const auto run = [&] {
+        ExternalPrograms(settings, prompter, &ExternalPrograms::EXECUTA_PROGRAMA,
+                         [](const QString &) { return true; })
+            .runDuplicateTool();
+    };
+
+    tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    run();
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_EQ(prompter.shown()[0].text,
+              QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros Duplicados\" !\r\r"
+                             "               Favor Verificar !!!               "));
+    EXPECT_EQ(prompter.shown()[0].title, QStringLiteral("Atenção"));
+
+    prompter.clear();
+    tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner);
+    run();
+    EXPECT_TRUE(prompter.shown().isEmpty())
+        << prompter.texts().join(QLatin1Char('\n')).toStdString();
+    QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(marker) && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_TRUE(QFileInfo::exists(marker)) << "the tool did not run";
 }
 
 TEST(ExternalPrograms, CollectorOpensInItsFolderOrNamesTheMissingFile)

@@ -1,5 +1,8 @@
 #include "shell/StartupStatements.h"
 #include "data/SchemaScripts.h"
+#include "shell/AppException.h"
+#include "shell/ScriptedPrompter.h"
+#include "shell/TfrmAppException.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 
@@ -70,4 +73,42 @@ TEST(StartupStatements, MoveCourtCodesOnceAndClearEmptyUnits)
     EXPECT_EQ(column(db, QStringLiteral(
                              "SELECT COALESCE(COD_TCE, '<null>') FROM DESDIS WHERE FICHA = 2")),
               QStringList{QStringLiteral("<null>")});
+}
+
+// A database older than the program (DESDIS still without the old column to move from): the
+// first failing statement stops the rest, and the exception handler names the missing column.
+TEST(StartupStatements, MissingColumnStopsTheRestAndIsNamedByTheHandler)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const test::CreatedDatabase suite(QStringLiteral("velho.fdb"), {}, [](QSqlDatabase &db) {
+        exec(db, QStringLiteral("CREATE TABLE TCEPI_ORDENADOR (UNIDADE VARCHAR(10))"));
+        exec(db, QStringLiteral("CREATE TABLE DESDIS (FICHA INTEGER, COD_TCE VARCHAR(20))"));
+        exec(db, QStringLiteral("CREATE TABLE RECDIS (FICHA INTEGER, COD_TCE VARCHAR(20), "
+                                "BALCO_TCE VARCHAR(20))"));
+        exec(db, QStringLiteral("INSERT INTO TCEPI_ORDENADOR (UNIDADE) VALUES ('')"));
+        exec(db, QStringLiteral("INSERT INTO RECDIS (FICHA, BALCO_TCE) VALUES (1, '9999')"));
+    });
+    const QSqlDatabase db = suite.db();
+    shell::AppError caught;
+    try {
+        shell::StartupStatements(db).run();
+        ADD_FAILURE() << "the move of the expense codes should have failed";
+    } catch (const shell::AppException &error) {
+        caught = error.error();
+    }
+    EXPECT_EQ(column(db, QStringLiteral("SELECT COALESCE(UNIDADE, '<null>') FROM TCEPI_ORDENADOR")),
+              QStringList{QStringLiteral("<null>")})
+        << "the statement before the failing one has been committed";
+    EXPECT_EQ(column(db, QStringLiteral("SELECT COALESCE(COD_TCE, '<null>') FROM RECDIS")),
+              QStringList{QStringLiteral("<null>")})
+        << "the revenues are not reached";
+
+    shell::ScriptedPrompter prompter;
+    shell::TfrmAppException handler(prompter, shell::SupportTexts{});
+    handler.handle(caught);
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_EQ(prompter.shown()[0].title, QStringLiteral("ERRO DE ESTRUTURA"));
+    EXPECT_TRUE(prompter.shown()[0].text.startsWith(
+        QStringLiteral("O Campo \"BALCO_TCE\" não foi encontrado na tabela !! \r")))
+        << prompter.shown()[0].text.toStdString();
 }

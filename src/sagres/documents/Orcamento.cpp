@@ -17,10 +17,11 @@ namespace {
 const int kSeq = 1;
 const QString kTipo = QStringLiteral("ORÇAMENTO");
 
-// The first amendment and the guidelines law are taken in the order they were registered, so
-// that two runs over the same data write the same file.
+// The document holds one budget record. The plan law, the first amendment and the guidelines
+// law are taken in the order they were registered (a law typed twice must not give two
+// records), so that two runs over the same data write the same file.
 const char *const kSql =
-    "SELECT "
+    "SELECT FIRST 1"
     " (SELECT FIRST 1 C.MEXER FROM CADCLI C) AS ANO,"
     " P.DTPUBL AS DTPUBLICA_LOA,"
     " (SELECT FIRST 1 O.PERCE FROM PARAMORC O) AS PERC_LOA,"
