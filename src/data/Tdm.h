@@ -2,6 +2,7 @@
 
 #include "data/Credentials.h"
 #include "data/FirebirdConnection.h"
+#include "data/TdmFatalError.h"
 #include "data/TdmDatasets.h"
 #include "pcasp/IPCASP.h"
 
@@ -14,21 +15,6 @@ namespace zolt::data {
 
 class TPCASPDataZOLT;
 
-// A start-up failure after which the program ends: the message and title the user is shown.
-class TdmFatalError : public std::runtime_error
-{
-public:
-    TdmFatalError(QString text, QString title)
-        : std::runtime_error(text.toStdString()), m_text(std::move(text)), m_title(std::move(title))
-    {
-    }
-    QString text() const { return m_text; }
-    QString title() const { return m_title; }
-
-private:
-    QString m_text;
-    QString m_title;
-};
 
 // The shared data module: the connection to the year's suite database (Conexao), the client
 // record, the working year, the accounting-plan engine (PCASP_OBJ) and the datasets several

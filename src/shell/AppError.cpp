@@ -1,5 +1,6 @@
 #include "shell/AppError.h"
 
+#include "data/TdmFatalError.h"
 #include "shell/AppException.h"
 #include "shell/config/ConversionError.h"
 #include "util/ConversionError.h"
@@ -14,6 +15,8 @@ AppError AppError::fromException(const std::exception_ptr &error)
         std::rethrow_exception(error);
     } catch (const AppException &e) {
         return e.error();
+    } catch (const data::TdmFatalError &e) {
+        return {ErrorKind::FatalDatabase, e.text()};
     } catch (const util::ConversionError &e) {
         return {ErrorKind::Conversion, e.message()};
     } catch (const config::ConversionError &e) {

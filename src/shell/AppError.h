@@ -20,6 +20,9 @@ enum class ErrorKind {
     Abort,
     // The database reported a deadlock: the user was told, the program ends after the event.
     EndProgram,
+    // A database the program cannot work without is gone (its file test failed when a
+    // connection was prepared again): the message is shown, then the program ends.
+    FatalDatabase,
     // Anything else: a file or folder that fails, a database statement the driver refused.
     Other,
 };

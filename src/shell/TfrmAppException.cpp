@@ -1,5 +1,7 @@
 #include "shell/TfrmAppException.h"
 
+#include "data/TdmFatalError.h"
+
 #include "shell/DatabaseLayerMessages.h"
 #include "shell/FirebirdCodeMessages.h"
 #include "util/TextRoutines.h"
@@ -62,6 +64,8 @@ std::optional<HandlerMessage> TfrmAppException::messageFor(const AppError &error
             QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão "
                            "dentro da faixa permitida! O seguinte Erro Ocorreu:") +
             error.message};
+    case ErrorKind::FatalDatabase:
+        return HandlerMessage{error.message, QStringLiteral("Erro na Base de Dados"), MessageIcon::Error};
     case ErrorKind::MemoryAccess:
     case ErrorKind::Abort:
     case ErrorKind::EndProgram:
@@ -106,12 +110,17 @@ HandlerOutcome TfrmAppException::handle(const AppError &error)
             if (message->reconnect && m_reconnect)
                 m_reconnect();
         }
+    } catch (const data::TdmFatalError &fatal) {
+        // Reconnecting repeats the database-file test; a database that is gone ends the
+        // program with its message, as at start-up.
+        m_prompter.message(fatal.text(), fatal.title(), MessageIcon::Error);
+        return HandlerOutcome::EndProgram;
     } catch (...) {
         // The handler is the last stop: a failing message box or reconnection must not take
         // the program down. The failed reconnection shows up at the next database access.
     }
-    return error.kind == ErrorKind::EndProgram ? HandlerOutcome::EndProgram
-                                               : HandlerOutcome::Continue;
+    const bool ends = error.kind == ErrorKind::EndProgram || error.kind == ErrorKind::FatalDatabase;
+    return ends ? HandlerOutcome::EndProgram : HandlerOutcome::Continue;
 }
 
 HandlerOutcome TfrmAppException::handle(const std::exception_ptr &error)

@@ -1,3 +1,4 @@
+#include "data/TdmFatalError.h"
 #include "shell/AppException.h"
 #include "shell/FirebirdErrorText.h"
 #include "shell/ScriptedPrompter.h"
@@ -129,6 +130,30 @@ TEST(ExceptionHandler, LostConnectionReconnects)
     TfrmAppException failing(prompter, kSupport, [] { throw std::runtime_error("down"); });
     EXPECT_EQ(failing.handle({ErrorKind::DatabaseLayer, QStringLiteral("unable to complete")}),
               HandlerOutcome::Continue);
+}
+
+// A database that is gone when a connection is prepared again ends the program with the
+// message start-up gives, whether it surfaces as an error or while reconnecting.
+TEST(ExceptionHandler, DatabaseGoneEndsTheProgramWithItsMessage)
+{
+    const data::TdmFatalError gone(
+        QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
+        QStringLiteral("Erro na Base de Dados"));
+    ScriptedPrompter prompter;
+    TfrmAppException handler(prompter, kSupport);
+    EXPECT_EQ(handler.handle(std::make_exception_ptr(gone)), HandlerOutcome::EndProgram);
+
+    TfrmAppException reconnecting(prompter, kSupport, [&gone] { throw gone; });
+    EXPECT_EQ(reconnecting.handle(FirebirdErrorText::classify(
+                  QStringLiteral("Unable to complete network request to host \"srv\"."))),
+              HandlerOutcome::EndProgram);
+
+    ASSERT_EQ(prompter.shown().size(), 3);
+    for (int i : {0, 2}) {
+        EXPECT_EQ(prompter.shown()[i].text, gone.text());
+        EXPECT_EQ(prompter.shown()[i].title, QStringLiteral("Erro na Base de Dados"));
+        EXPECT_EQ(prompter.shown()[i].icon, MessageIcon::Error);
+    }
 }
 
 TEST(ExceptionHandler, OtherKindsAndStructureErrors)
