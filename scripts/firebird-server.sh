@@ -10,6 +10,10 @@ sudo=""
 [[ $(id -u) -ne 0 ]] && sudo="sudo"
 
 if ! pidof fbguard >/dev/null && ! pidof firebird >/dev/null; then
+  # The server runs as "firebird" and shares the engine's lock folder with embedded use; the
+  # package's own set-up may have left that folder or files in it owned by root.
+  $sudo install -d -o firebird -g firebird -m 0770 /tmp/firebird
+  $sudo chown -R firebird:firebird /tmp/firebird
   $sudo /etc/init.d/firebird3.0 start >/dev/null
 fi
 for _ in $(seq 1 50); do
