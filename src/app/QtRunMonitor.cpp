@@ -17,62 +17,72 @@ void QtRunMonitor::errorLogReset()
         m_onLogReset();
 }
 
-void QtRunMonitor::runStarted(int layouts)
+namespace {
+constexpr qint64 kRedrawIntervalMs = 250;
+}
+
+void QtRunMonitor::showIfDue(bool now)
 {
+    if (!now && m_sinceShown.isValid() && m_sinceShown.elapsed() < kRedrawIntervalMs)
+        return;
+    m_sinceShown.start();
     if (m_all) {
-        m_all->setRange(0, qMax(1, layouts));
-        m_all->setValue(0);
+        m_all->setRange(0, m_pending.allMax);
+        m_all->setValue(qMin(m_pending.all, m_pending.allMax));
     }
     if (m_part) {
-        m_part->setRange(0, 1);
-        m_part->setValue(0);
+        m_part->setRange(0, m_pending.partMax);
+        m_part->setValue(qMin(m_pending.part, m_pending.partMax));
     }
-    if (m_title)
-        m_title->clear();
+    if (m_title && m_title->text() != m_pending.title)
+        m_title->setText(m_pending.title);
+}
+
+void QtRunMonitor::runStarted(int layouts)
+{
+    m_pending = Shown{qMax(1, layouts), 0, 1, 0, QString()};
+    showIfDue(true);
     if (m_onStarted)
         m_onStarted();
 }
 
 void QtRunMonitor::runEnded()
 {
-    if (m_all)
-        m_all->setValue(0);
-    if (m_part)
-        m_part->setValue(0);
-    if (m_title)
-        m_title->clear();
+    m_pending = Shown{};
+    showIfDue(true);
     if (m_onEnded)
         m_onEnded();
 }
 
 void QtRunMonitor::layoutTitle(const QString &title)
 {
-    if (m_title)
-        m_title->setText(title);
+    m_pending.title = title;
+    showIfDue();
 }
 
 void QtRunMonitor::recordsStarted(int total)
 {
-    if (!m_part)
-        return;
-    m_part->setRange(0, qMax(1, total));
-    m_part->setValue(0);
+    m_pending.partMax = qMax(1, total);
+    m_pending.part = 0;
+    showIfDue();
 }
 
 void QtRunMonitor::recordsDone(int done)
 {
-    if (m_part)
-        m_part->setValue(qMin(done, m_part->maximum()));
+    m_pending.part = done;
+    showIfDue();
 }
 
 void QtRunMonitor::layoutDone()
 {
-    if (m_all && m_all->value() < m_all->maximum())
-        m_all->setValue(m_all->value() + 1);
+    if (m_pending.all < m_pending.allMax)
+        ++m_pending.all;
+    showIfDue();
 }
 
 void QtRunMonitor::processEvents()
 {
+    showIfDue();
     QCoreApplication::processEvents();
 }
 

@@ -2,7 +2,9 @@
 
 #include "sagres/RunMonitor.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QString>
 #include <functional>
 
 class QLabel;
@@ -34,6 +36,17 @@ public:
     void processEvents() override;
 
 private:
+    // The bars and the title are drawn from these at most every few tenths of a second: a
+    // progress bar repaints at once on every change, which would cost more than a short layout.
+    struct Shown
+    {
+        int allMax = 1, all = 0, partMax = 1, part = 0;
+        QString title;
+    };
+    void showIfDue(bool now = false);
+
+    Shown m_pending;
+    QElapsedTimer m_sinceShown;
     QPointer<QProgressBar> m_all;
     QPointer<QProgressBar> m_part;
     QPointer<QLabel> m_title;
