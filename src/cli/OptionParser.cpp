@@ -67,8 +67,10 @@ QString OptionParser::helpText() const
     QString text = m_parser.helpText();
     // QCommandLineParser names the executable path; show the command as it is typed.
     const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
-    return QStringLiteral("Uso: zolt-tcepi-cli %1 [opções]").arg(m_command) +
-           text.mid(firstLineEnd);
+    // Its one fixed heading is English; the rest of the help is the program's own text.
+    QString body = text.mid(firstLineEnd);
+    body.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nOpções:\n"));
+    return QStringLiteral("Uso: zolt-tcepi-cli %1 [opções]").arg(m_command) + body;
 }
 
 } // namespace zolt::cli
