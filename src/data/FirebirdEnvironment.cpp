@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -89,10 +90,16 @@ QString FirebirdEnvironment::prepare()
     const QString installed = installedRoot();
     if (installed.isEmpty())
         return QString();
-    const QString root =
-        QDir::temp().filePath(QStringLiteral("zolt-tcepi-firebird-%1").arg(getuid()));
+    // In the user's own cache folder, never in the shared temporary folder: whoever could
+    // place a firebird.conf there would choose the engine's plugins for our processes.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return QString();
+    const QString root = cache + QStringLiteral("/zolt-tcepi/firebird");
     if (!QDir().mkpath(root))
         return QString();
+    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ExeOwner);
     const QDir installedDir(installed);
     if (!copyFolder(installedDir.filePath(QStringLiteral("intl")),
                     root + QStringLiteral("/intl")))
