@@ -91,10 +91,7 @@ void DemoCarryOver::writePayables()
         const QString catec = categories.at(p.categoryIndex).catec;
         const QString action = QStringLiteral("2%1").arg(p.unitIndex + 1, 3, 10, QLatin1Char('0'));
         m_context
-            .table(u("DESPES"),
-                   cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
-                        "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
-                        "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
+            .commitments()
             .insert(
                 {p.pkemp,
                  p.ficha,
@@ -206,10 +203,7 @@ void DemoCarryOver::settle(const Payable &p, const QDate &date)
                                   {{u("631100000"), p.amount, 0}, {u("631900000"), 0, p.amount}});
         const QString catec = DemoCatalog::categories().at(p.categoryIndex).catec;
         m_context
-            .table(u("DESPES"),
-                   cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
-                        "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
-                        "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
+            .commitments()
             .insert({m_context.nextPkemp(),
                      p.ficha,
                      p.nempg,

@@ -1,5 +1,7 @@
 #include "demo/DemoContext.h"
 
+#include "demo/DemoText.h"
+
 namespace zolt::demo {
 
 DemoContext::DemoContext(const DemoOptions &options, DemoTransaction &transaction)
@@ -14,6 +16,14 @@ BulkInserter &DemoContext::table(const QString &name, const QStringList &columns
         found = m_tables.emplace(name, std::make_unique<BulkInserter>(m_transaction, name, columns))
                     .first;
     return *found->second;
+}
+
+BulkInserter &DemoContext::commitments()
+{
+    return table(u("DESPES"),
+                 cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,GRUPO,"
+                      "MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,VINCODIGO,"
+                      "CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"));
 }
 
 QMap<QString, qint64> DemoContext::counts() const

@@ -28,6 +28,9 @@ public:
 
     // The insert into a table, prepared on first use with the given columns.
     BulkInserter &table(const QString &name, const QStringList &columns);
+    // The commitments table (DESPES): commitments, annulments and carried-over payables all
+    // write the same columns in this order.
+    BulkInserter &commitments();
     // Rows written per table, for the summary.
     QMap<QString, qint64> counts() const;
 

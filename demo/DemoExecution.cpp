@@ -252,10 +252,7 @@ void DemoExecution::writeCommitment(const QDate &date, int index)
                             category.nome + u(" - UNIDADE ") + f.codlo + u(", ") +
                             DemoCatalog::municipality();
     m_context
-        .table(u("DESPES"),
-               cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
-                    "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
-                    "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
+        .commitments()
         .insert({c.pkemp,
                  f.ficha,
                  c.nempg,
@@ -298,10 +295,7 @@ void DemoExecution::writeAnnulment(const QDate &date, int index)
     const DemoFicha &f = m_context.fichas.at(c.fichaIndex);
     // The annulment is a commitment row of its own, negative, naming the one it annuls.
     m_context
-        .table(u("DESPES"),
-               cols("PKEMP,FICHA,NEMPG,DATAE,VADEM,TPEM,LICIT,PROCLIC,PRODU,CATEGORIA,"
-                    "GRUPO,MODALIDADE,ELEMENTO,DESDOBRO,CATEC,CATEC_ANT,CODIF,VINGRUPO,"
-                    "VINCODIGO,CODOBRA,CODLO_ANT,CFPRO_ANT,FRG,ANO_RESTO,PKEMPA,PROC"))
+        .commitments()
         .insert({m_context.nextPkemp(),
                  f.ficha,
                  c.nempg,
