@@ -68,7 +68,9 @@ function(add_zolt_test name)
   endif()
   foreach(test_name IN LISTS names)
     add_test(NAME ${test_name} COMMAND test_${name})
-    set(env "QT_QPA_PLATFORM=offscreen")
+    # Each build tree has its own engine lock folder: test runs of two checkouts, or a test run
+    # beside other Firebird users of the machine, never share (or wedge) a lock table.
+    set(env "QT_QPA_PLATFORM=offscreen" "FIREBIRD_LOCK=${CMAKE_BINARY_DIR}/firebird-lock")
     if(test_name MATCHES "_server$")
       list(APPEND env "ZOLT_TEST_FB_MODE=server")
     elseif(test_name MATCHES "_embedded$")
