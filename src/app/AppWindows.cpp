@@ -1,6 +1,8 @@
 #include "app/AppWindows.h"
 
+#include "app/TFM9.h"
 #include "app/TFSagreEntidade.h"
+#include "app/TFrmRelacionarCATEC.h"
 #include "app/TfrmCaminhoNotas.h"
 #include "app/TfrmGeraArquivoXML.h"
 #include "corrections/CollectorPathSetting.h"
@@ -8,8 +10,11 @@
 #include "data/Tdm.h"
 #include "shell/ExternalPrograms.h"
 #include "shell/LaunchContract.h"
+#include "shell/config/ConfigError.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/ImplementationSettings.h"
+#include "shell/config/NativePath.h"
+#include "shell/config/PathCodes.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -55,6 +60,17 @@ QString launchUser()
     return shell::LaunchContract::check(QCoreApplication::arguments().mid(1)).userName;
 }
 
+// The court's table files ("TD"). A folder the configuration cannot give leaves the lists
+// missing, which the relationship windows report when a list is asked for.
+QString courtTablesFolder()
+{
+    try {
+        return config::nativePath(config::DEVOLVE_CAMINHO(QStringLiteral("TD")));
+    } catch (const config::ConfigError &) {
+        return QString();
+    }
+}
+
 } // namespace
 
 TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
@@ -69,6 +85,16 @@ TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Pr
         }
         if (command.id == QLatin1String("gerarArquivos"))
             return new TfrmGeraArquivoXML(tdm, prompter, launchUser(), parent);
+        if (command.id == QLatin1String("receitaOrcamentaria") ||
+            command.id == QLatin1String("receitasDeducao")) {
+            const auto mode = command.id == QLatin1String("receitaOrcamentaria")
+                                  ? relationships::RevenueRelationship::Mode::Revenues
+                                  : relationships::RevenueRelationship::Mode::Deductions;
+            return new TFM9(tdm.Conexao(), prompter, courtTablesFolder(), mode, {}, parent);
+        }
+        if (command.id == QLatin1String("categoriasEconomicas"))
+            return new TFrmRelacionarCATEC(tdm.Conexao(), prompter, courtTablesFolder(), {},
+                                           parent);
         if (command.id == QLatin1String("caminhoColetor"))
             return new TfrmCaminhoNotas(collectorSetting(settings), prompter, parent);
         return nullptr;

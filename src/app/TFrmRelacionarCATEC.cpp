@@ -1,0 +1,160 @@
+#include "app/TFrmRelacionarCATEC.h"
+
+#include "app/CourtCodeDelegate.h"
+#include "app/TFLista.h"
+#include "data/DataSetModel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zolt::app {
+
+namespace {
+
+using relationships::EconomicCategoryRelationship;
+
+// The court category cell: the code typed through its mask, the empty mask meaning no code.
+class MaskedCodeDelegate : public CourtCodeDelegate
+{
+public:
+    using CourtCodeDelegate::CourtCodeDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &index) const override
+    {
+        if (index.column() != EconomicCategoryRelationship::codeColumn())
+            return nullptr;
+        auto *editor = new QLineEdit(parent);
+        editor->setInputMask(EconomicCategoryRelationship::inputMask());
+        return editor;
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        auto *line = static_cast<QLineEdit *>(editor);
+        const QString text = line->text();
+        // All nine digits, or none at all.
+        if (EconomicCategoryRelationship::isEmptyCode(text))
+            model->setData(index, QVariant());
+        else if (line->hasAcceptableInput())
+            model->setData(index, text);
+    }
+};
+
+} // namespace
+
+TFrmRelacionarCATEC::TFrmRelacionarCATEC(const QSqlDatabase &db, shell::Prompter &prompter,
+                                         const QString &courtTablesFolder, Picker picker,
+                                         QWidget *parent)
+    : QDialog(parent), m_logic(db, prompter, courtTablesFolder), m_picker(std::move(picker))
+{
+    if (!m_picker) {
+        m_picker = [&prompter](QWidget *owner, const relationships::CourtCodeList &list,
+                               const relationships::CourtListPicker::Request &request) {
+            return TFLista::pick(owner, prompter, list, request);
+        };
+    }
+    setWindowTitle(EconomicCategoryRelationship::caption());
+    m_logic.open();
+    auto *layout = new QVBoxLayout(this);
+    buildGrid();
+    layout->addWidget(m_grid, 1);
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(new QLabel(QStringLiteral("Setas de Direção = Navegação")));
+    footer->addStretch();
+    footer->addWidget(new QLabel(QStringLiteral("F2 (Duplo Clique)- para Localizar TCE")));
+    layout->addLayout(footer);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *saveButton = new QPushButton(QStringLiteral("&Salvar"));
+    auto *cancel = new QPushButton(QStringLiteral("Cancelar"));
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(saveButton, &QPushButton::clicked, this, &TFrmRelacionarCATEC::save);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(1000, 600);
+}
+
+void TFrmRelacionarCATEC::buildGrid()
+{
+    m_grid = new QTableView;
+    m_model = new data::DataSetModel(&m_logic.dataSet(), this);
+    m_model->setColumns(m_logic.columns());
+    m_grid->setModel(m_model);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    // A double click picks; typing edits the court category.
+    m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed);
+    auto *delegate = new MaskedCodeDelegate(
+        EconomicCategoryRelationship::codeColumn(),
+        [this](int row) { return m_logic.codeState(row); }, m_grid);
+    m_grid->setItemDelegate(delegate);
+    StripedRowDelegate::applySelectionColour(m_grid, CourtCodeDelegate::selectedColour());
+    delegate->setSuiteColumns({0, 1, 2, 3});
+    delegate->setBoldSelection(true);
+    m_delegate = delegate;
+    connect(m_grid, &QTableView::doubleClicked, this, &TFrmRelacionarCATEC::pickCode);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    m_logic.dataSet().setCurrentRow(current.row());
+            });
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu menu(this);
+        QAction *clear = menu.addAction(QStringLiteral("Limpara Categoria TCE"));
+        if (menu.exec(m_grid->viewport()->mapToGlobal(at)) == clear)
+            clearCode();
+    });
+    m_grid->installEventFilter(this);
+}
+
+int TFrmRelacionarCATEC::currentRow() const
+{
+    return m_grid->currentIndex().isValid() ? m_grid->currentIndex().row()
+                                            : m_logic.dataSet().currentRow();
+}
+
+void TFrmRelacionarCATEC::pickCode()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const auto entry = m_picker(this, m_logic.courtList(), m_logic.pickerRequest(row));
+    if (entry)
+        m_logic.applyPick(row, *entry);
+}
+
+void TFrmRelacionarCATEC::clearCode()
+{
+    const int row = currentRow();
+    if (row >= 0)
+        m_logic.clearCode(row);
+}
+
+void TFrmRelacionarCATEC::save()
+{
+    const int row = currentRow();
+    if (m_logic.save() && row >= 0 && row < m_model->rowCount())
+        m_grid->setCurrentIndex(m_model->index(row, EconomicCategoryRelationship::codeColumn()));
+}
+
+bool TFrmRelacionarCATEC::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
+        pickCode();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace zolt::app
