@@ -5,6 +5,7 @@
 #include "cli/DemoCommand.h"
 #include "cli/ExitCode.h"
 #include "cli/GenerateCommand.h"
+#include "cli/UnrelatedCommand.h"
 #include "util/ProgramVersion.h"
 
 namespace zolt::cli {
@@ -15,6 +16,7 @@ CliApplication::CliApplication()
     m_commands.push_back(std::make_unique<CreateDbCommand>());
     m_commands.push_back(std::make_unique<ConfigCommand>());
     m_commands.push_back(std::make_unique<GenerateCommand>());
+    m_commands.push_back(std::make_unique<UnrelatedCommand>());
 }
 
 QString CliApplication::usage() const
