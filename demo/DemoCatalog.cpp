@@ -199,6 +199,7 @@ QList<DemoCode> DemoCatalog::courtRevenues()
     list.append({s("19220000"), s("RESTITUIÇÕES")});
     list.append({s("97210102"), s("DEDUÇÃO DA RECEITA PARA FORMAÇÃO DO FUNDEB - FPM")});
     list.append({s("97220101"), s("DEDUÇÃO DA RECEITA PARA FORMAÇÃO DO FUNDEB - ICMS")});
+    list.append({s("97210105"), s("DEDUÇÃO DA RECEITA PARA FORMAÇÃO DO FUNDEB - ITR")});
     return list;
 }
 

@@ -8,6 +8,7 @@
 #include "demo/DemoExecution.h"
 #include "demo/DemoRegisters.h"
 #include "demo/DemoTransaction.h"
+#include "demo/DemoUnrelatedCodes.h"
 #include "demo/DemoError.h"
 #include "data/TerminationRequest.h"
 
@@ -35,6 +36,8 @@ void DemoMunicipality::fill(QSqlDatabase &suiteDb)
         execution.writeMonth(month);
     }
     DemoClosing(context).write(execution.open());
+    if (m_options.unrelatedCodes)
+        DemoUnrelatedCodes(context).write();
     transaction.commit();
 
     const QMap<QString, qint64> counts = context.counts();

@@ -13,6 +13,7 @@ struct DemoOptions
     int scale = 1;        // 1 = small town (~2,000 journal lines a month), 50 = state capital
     quint64 seed = 1;     // same seed, same workspace
     bool force = false;   // allow a non-empty folder (its contents are replaced)
+    bool unrelatedCodes = false; // leave revenues and categories to relate to the court's codes
     data::Credentials credentials;
 };
 

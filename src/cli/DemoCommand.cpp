@@ -23,6 +23,8 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
          "volume: 1 = cidade pequena (~2.000 lançamentos por mês), 50 = capital (padrão 1)", "N"},
         {"seed", "semente; a mesma semente gera o mesmo ambiente (padrão 1)", "S"},
         {"force", "aceita uma pasta não vazia, substituindo o seu conteúdo"},
+        {"unrelated-codes",
+         "deixa receitas, deduções e categorias econômicas por relacionar com os códigos do TCE"},
     });
     if (const auto early = parser.parse(arguments, out, err))
         return *early;
@@ -30,6 +32,7 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
     demo::DemoOptions options;
     options.dir = parser.value(QStringLiteral("dir"));
     options.force = parser.isSet(QStringLiteral("force"));
+    options.unrelatedCodes = parser.isSet(QStringLiteral("unrelated-codes"));
     if (options.dir.isEmpty())
         return parser.usageError(err, QStringLiteral("Informe a pasta do ambiente (--dir)."));
     bool ok = true;
