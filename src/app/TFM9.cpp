@@ -127,6 +127,15 @@ void TFM9::buildGrid()
     m_grid->setModel(m_model);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    // Column widths in characters, as the grids have always had them.
+    const QList<int> widths = m_logic.mode() == Mode::Revenues ? QList<int>{4, 18, 18, 8, 77}
+                                                               : QList<int>{18, 18, 10, 80};
+    const int character = m_grid->fontMetrics().averageCharWidth();
+    for (int column = 0; column < widths.size(); ++column)
+        m_grid->setColumnWidth(column, widths[column] * character + 8);
+    connect(m_model, &data::DataSetModel::validationFailed, this, [this](const QString &message) {
+        m_prompter.message(message, QStringLiteral("Atenção"), shell::MessageIcon::Warning);
+    });
     // F2 opens the picker here, so it is not the grid's edit key.
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     m_delegate = CourtCodeDelegate::install(m_grid, m_logic.codeColumn(),
@@ -181,8 +190,10 @@ void TFM9::showTitle(int row)
 
 void TFM9::filtrar()
 {
-    if (m_logic.filtrar(m_entities->currentText()))
-        refresh();
+    if (!m_logic.filtrar(m_entities->currentText()))
+        return;
+    setWindowTitle(m_logic.filteredCaption());
+    refresh();
 }
 
 void TFM9::pickCode()

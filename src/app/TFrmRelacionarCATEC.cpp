@@ -53,7 +53,8 @@ public:
 TFrmRelacionarCATEC::TFrmRelacionarCATEC(const QSqlDatabase &db, shell::Prompter &prompter,
                                          const QString &courtTablesFolder, Picker picker,
                                          QWidget *parent)
-    : QDialog(parent), m_logic(db, prompter, courtTablesFolder), m_picker(std::move(picker))
+    : QDialog(parent), m_logic(db, prompter, courtTablesFolder), m_prompter(prompter),
+      m_picker(std::move(picker))
 {
     if (!m_picker) {
         m_picker = [&prompter](QWidget *owner, const relationships::CourtCodeList &list,
@@ -91,6 +92,9 @@ void TFrmRelacionarCATEC::buildGrid()
     m_grid->setModel(m_model);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    connect(m_model, &data::DataSetModel::validationFailed, this, [this](const QString &message) {
+        m_prompter.message(message, QStringLiteral("Atenção"), shell::MessageIcon::Warning);
+    });
     // A double click picks; typing edits the court category.
     m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed);
     auto *delegate = new MaskedCodeDelegate(

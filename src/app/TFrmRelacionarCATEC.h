@@ -45,6 +45,7 @@ private:
     int currentRow() const;
 
     relationships::EconomicCategoryRelationship m_logic;
+    shell::Prompter &m_prompter;
     Picker m_picker;
     QTableView *m_grid = nullptr;
     data::DataSetModel *m_model = nullptr;

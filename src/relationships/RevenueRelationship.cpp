@@ -73,6 +73,12 @@ QString RevenueRelationship::caption() const
                                     : QStringLiteral("Relacionamento das Receitas de Dedução");
 }
 
+QString RevenueRelationship::filteredCaption() const
+{
+    return m_mode == Mode::Revenues ? caption()
+                                    : QStringLiteral("Relacionamento das Receitas de Deduções");
+}
+
 QString RevenueRelationship::heading() const
 {
     return m_mode == Mode::Revenues ? QStringLiteral("   Relacionamento da Receita Orçamentária")
@@ -111,7 +117,7 @@ void RevenueRelationship::open()
         m_prompter.message(m_list.problem(), CourtCodeList::missingTitle(),
                            shell::MessageIcon::Warning);
     }
-    reopen(0);
+    reopen(0, false);
 }
 
 void RevenueRelationship::readEntities()
@@ -137,11 +143,11 @@ bool RevenueRelationship::filtrar(const QString &entityItem)
     }
     if (m_mode == Mode::Deductions)
         m_list = CourtCodeList::load(m_folder, CourtCodeList::Kind::Revenues);
-    reopen(std::max(0, number.toInt()));
+    reopen(std::max(0, number.toInt()), true);
     return true;
 }
 
-void RevenueRelationship::reopen(int entity)
+void RevenueRelationship::reopen(int entity, bool filtered)
 {
     const bool byEntity = entity >= 1;
     const QVariantList params = byEntity ? QVariantList{entity} : QVariantList{};
@@ -149,7 +155,7 @@ void RevenueRelationship::reopen(int entity)
     if (m_rows.isOpen())
         m_rows.setSort({});
     if (m_mode == Mode::Revenues) {
-        m_rows.open(m_db, revenueSql(byEntity, m_rows.isOpen() && byEntity), params);
+        m_rows.open(m_db, revenueSql(byEntity, filtered), params);
         m_rows.setUpdateTable(QStringLiteral("RECDIS"), {kFicha});
         m_rows.setSort({{kCodre}});
     } else {

@@ -33,6 +33,8 @@ public:
     Mode mode() const { return m_mode; }
     // Window caption and heading panel of the mode.
     QString caption() const;
+    // The caption "Filtrar" gives the window.
+    QString filteredCaption() const;
     QString heading() const;
     QString tabCaption() const;
 
@@ -86,7 +88,7 @@ public:
 
 private:
     void readEntities();
-    void reopen(int entity);
+    void reopen(int entity, bool filtered);
     void propose();
     QString rowName(const QVariantMap &key) const;
 
