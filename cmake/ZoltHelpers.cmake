@@ -38,12 +38,39 @@ function(add_zolt_executable name)
   target_compile_options(${name} PRIVATE ${ZOLT_WARNINGS})
 endfunction()
 
+# The server-mode tests share one Firebird server of this build tree, started by the CTest
+# fixture "firebird_server" (scripts/firebird-test-server.sh) and stopped when they are done:
+# `ctest -R name_server` starts and stops it too. It runs as the current user on a free
+# loopback port with an SYSDBA password of its own; the machine's Firebird service is not used.
+set(ZOLT_TEST_SERVER_DIR ${CMAKE_BINARY_DIR}/firebird-server)
+
+function(_zolt_add_server_fixture)
+  get_property(done GLOBAL PROPERTY ZOLT_SERVER_FIXTURE_ADDED)
+  if(done)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY ZOLT_SERVER_FIXTURE_ADDED TRUE)
+  set(script ${PROJECT_SOURCE_DIR}/scripts/firebird-test-server.sh)
+  add_test(NAME firebird_server_start COMMAND ${script} start ${ZOLT_TEST_SERVER_DIR})
+  add_test(NAME firebird_server_stop COMMAND ${script} stop ${ZOLT_TEST_SERVER_DIR})
+  set_tests_properties(firebird_server_start PROPERTIES FIXTURES_SETUP firebird_server TIMEOUT 60)
+  set_tests_properties(firebird_server_stop PROPERTIES FIXTURES_CLEANUP firebird_server TIMEOUT 60)
+endfunction()
+
 # Tests link GoogleTest (and gmock); GUI tests add Qt6::Test and run on the offscreen platform.
 #
 # A test marked FIREBIRD runs twice: once on the embedded engine (name_embedded) and once
-# through the Firebird server that the test script starts on loopback (name_server).
+# through the build tree's own Firebird server on loopback (name_server).
+# TIMEOUT is in seconds (default 60; 180 for FIREBIRD tests, which create databases).
 function(add_zolt_test name)
-  cmake_parse_arguments(Z "GUI;FIREBIRD" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(Z "GUI;FIREBIRD" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(NOT Z_TIMEOUT)
+    if(Z_FIREBIRD)
+      set(Z_TIMEOUT 180)
+    else()
+      set(Z_TIMEOUT 60)
+    endif()
+  endif()
   add_executable(test_${name} ${Z_SOURCES})
   if(Z_GUI)
     set(main zolt_testmain_gui)
@@ -72,11 +99,15 @@ function(add_zolt_test name)
     # beside other Firebird users of the machine, never share (or wedge) a lock table.
     set(env "QT_QPA_PLATFORM=offscreen" "FIREBIRD_LOCK=${CMAKE_BINARY_DIR}/firebird-lock")
     if(test_name MATCHES "_server$")
-      list(APPEND env "ZOLT_TEST_FB_MODE=server")
+      _zolt_add_server_fixture()
+      list(APPEND env "ZOLT_TEST_FB_MODE=server"
+           "ZOLT_TEST_FB_HOST_FILE=${ZOLT_TEST_SERVER_DIR}/host"
+           "ZOLT_TEST_FB_PASSWORD_FILE=${ZOLT_TEST_SERVER_DIR}/sysdba.password")
+      set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED firebird_server)
     elseif(test_name MATCHES "_embedded$")
       list(APPEND env "ZOLT_TEST_FB_MODE=embedded")
     endif()
-    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${Z_TIMEOUT})
     if(Z_LABELS)
       set_tests_properties(${test_name} PROPERTIES LABELS "${Z_LABELS}")
     endif()
