@@ -3,7 +3,10 @@
 #include "data/DataLog.h"
 #include "data/DatabaseError.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <thread>
@@ -13,6 +16,8 @@
 namespace zolt::data {
 
 namespace {
+
+std::atomic<bool> g_abandoned{false};
 
 QByteArray attachParameters(const Credentials &credentials)
 {
@@ -60,9 +65,25 @@ void AttachProbe::ensureNotBlocked(const DatabaseLocation &location, const Crede
     const int seconds = limitSeconds();
     if (finished.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready)
         return;
+    g_abandoned = true;
     qCWarning(lcData) << "attach to" << location.connectionString() << "still waiting after"
                       << seconds << "s; giving up";
     throw DatabaseError(blockedMessage(location, seconds));
+}
+
+bool AttachProbe::attachAbandoned()
+{
+    return g_abandoned;
+}
+
+int AttachProbe::exitCode(int code)
+{
+    if (!g_abandoned)
+        return code;
+    qCWarning(lcData) << "ending without the engine's clean-up: an attach is still waiting";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
 }
 
 QString AttachProbe::blockedMessage(const DatabaseLocation &location, int seconds)

@@ -12,7 +12,7 @@ namespace zolt::data {
 // open, or an engine instance that shares the lock folder and no longer answers. Before the
 // connection proper is opened, a trial attach runs on a thread of its own; when it has not
 // finished within the limit the caller gets a DatabaseError that says what to do, instead of a
-// program that hangs. The thread left waiting ends with the process.
+// program that hangs. The thread left waiting ends with the process (see exitCode()).
 //
 // A database opened by an engine instance of another kind (a server in Super mode, or one with
 // another lock folder) is refused by the engine at once; lockMessage() turns that refusal into
@@ -31,6 +31,14 @@ public:
     // The user's message for a database that another engine instance holds (or "" when the
     // engine's error text is not about that).
     static QString lockMessage(const DatabaseLocation &location, const QString &engineText);
+
+    // True once a trial attach was given up: its thread still waits inside the engine, and the
+    // engine's own clean-up at exit would wait for it too.
+    static bool attachAbandoned();
+
+    // For the end of main(): returns `code`, or, after an abandoned attach, flushes the standard
+    // streams and ends the process at once with `code` (normal exit would hang in the engine).
+    static int exitCode(int code);
 
     // The message for a trial attach that did not finish within `seconds`.
     static QString blockedMessage(const DatabaseLocation &location, int seconds);
