@@ -4,26 +4,91 @@
 #   add_zolt_library(zolt_app  SOURCES ... DEPS Qt6::Widgets GUI)
 #   add_zolt_test(util_text SOURCES TextTest.cpp DEPS zolt_util)
 #
-# Core libraries may not link Qt6::Widgets: the core must build and be tested without a display.
-# Only a target marked GUI may use it.
+# Core libraries may not link Qt6::Widgets or Qt6::PrintSupport: the core must build and be
+# tested without a display (configure with -DZOLT_BUILD_GUI=OFF to prove it). Only a target
+# marked GUI may use them. The rule is checked by target property, not by name: GUI targets and
+# the Qt GUI modules carry ZOLT_GUI, and zolt_check_layers() (called at the end of the top-level
+# CMakeLists.txt) walks every core target's link dependencies, direct and transitive.
 
 set(ZOLT_WARNINGS -Wall -Wextra -Wpedantic)
 
-function(_zolt_check_core_deps target gui)
+function(_zolt_register target gui)
   if(gui)
-    return()
+    set_target_properties(${target} PROPERTIES ZOLT_GUI TRUE)
+  else()
+    set_property(GLOBAL APPEND PROPERTY ZOLT_CORE_TARGETS ${target})
   endif()
-  foreach(dep IN LISTS ARGN)
-    if(dep MATCHES "Widgets|PrintSupport|zolt_gui")
-      message(FATAL_ERROR "${target} is a core target and may not depend on ${dep}")
+endfunction()
+
+# Sets `out` to the first GUI target that `target` links, directly or through others ("" if none).
+function(_zolt_find_gui target out)
+  set(pending ${target})
+  set(seen "")
+  set(found "")
+  while(pending AND NOT found)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(real ${current} ALIASED_TARGET)
+    if(real)
+      list(APPEND pending ${real})
+      continue()
+    endif()
+    if(NOT current STREQUAL target)
+      get_target_property(gui ${current} ZOLT_GUI)
+      if(gui)
+        set(found ${current})
+        break()
+      endif()
+    endif()
+    get_target_property(type ${current} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(iface ${current} INTERFACE_LINK_LIBRARIES)
+    if(iface)
+      list(APPEND links ${iface})
+    endif()
+    foreach(link IN LISTS links)
+      # "$<LINK_ONLY:X>" names X; other generator expressions are left alone.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:([^>]+)>$" "\\1" link "${link}")
+      if(NOT link MATCHES "^\\$<" AND TARGET ${link})
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+function(zolt_check_layers)
+  foreach(module Widgets PrintSupport)
+    if(TARGET Qt6::${module})
+      get_target_property(real Qt6::${module} ALIASED_TARGET)
+      if(NOT real)
+        set(real Qt6::${module})
+      endif()
+      set_target_properties(${real} PROPERTIES ZOLT_GUI TRUE)
+    endif()
+  endforeach()
+  get_property(core GLOBAL PROPERTY ZOLT_CORE_TARGETS)
+  foreach(target IN LISTS core)
+    _zolt_find_gui(${target} gui)
+    if(gui)
+      message(FATAL_ERROR "${target} is a core target and may not depend on the GUI target ${gui}")
     endif()
   endforeach()
 endfunction()
 
 function(add_zolt_library name)
   cmake_parse_arguments(Z "GUI" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  _zolt_check_core_deps(${name} "${Z_GUI}" ${Z_DEPS} ${Z_PRIVATE_DEPS})
   add_library(${name} STATIC ${Z_SOURCES})
+  _zolt_register(${name} "${Z_GUI}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Z_DEPS} PRIVATE ${Z_PRIVATE_DEPS})
   target_compile_options(${name} PRIVATE ${ZOLT_WARNINGS})
@@ -32,21 +97,51 @@ endfunction()
 
 function(add_zolt_executable name)
   cmake_parse_arguments(Z "GUI" "" "SOURCES;DEPS" ${ARGN})
-  _zolt_check_core_deps(${name} "${Z_GUI}" ${Z_DEPS})
   add_executable(${name} ${Z_SOURCES})
+  _zolt_register(${name} "${Z_GUI}")
   target_link_libraries(${name} PRIVATE ${Z_DEPS})
   target_compile_options(${name} PRIVATE ${ZOLT_WARNINGS})
 endfunction()
 
-# Tests link GoogleTest (and gmock); GUI tests add Qt6::Test and run on the offscreen platform.
+# The server-mode tests share one Firebird server of this build tree, started by the CTest
+# fixture "firebird_server" (scripts/firebird-test-server.sh) and stopped when they are done:
+# `ctest -R name_server` starts and stops it too. It runs as the current user on a free
+# loopback port with an SYSDBA password of its own; the machine's Firebird service is not used.
+set(ZOLT_TEST_SERVER_DIR ${CMAKE_BINARY_DIR}/firebird-server)
+
+function(_zolt_add_server_fixture)
+  get_property(done GLOBAL PROPERTY ZOLT_SERVER_FIXTURE_ADDED)
+  if(done)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY ZOLT_SERVER_FIXTURE_ADDED TRUE)
+  set(script ${PROJECT_SOURCE_DIR}/scripts/firebird-test-server.sh)
+  add_test(NAME firebird_server_start COMMAND ${script} start ${ZOLT_TEST_SERVER_DIR})
+  add_test(NAME firebird_server_stop COMMAND ${script} stop ${ZOLT_TEST_SERVER_DIR})
+  set_tests_properties(firebird_server_start PROPERTIES FIXTURES_SETUP firebird_server TIMEOUT 60)
+  set_tests_properties(firebird_server_stop PROPERTIES FIXTURES_CLEANUP firebird_server TIMEOUT 60)
+endfunction()
+
+# Tests link GoogleTest (and gmock); GUI tests run under a QApplication on the offscreen
+# platform, DISPLAY tests (fonts, painting, no widgets) under a QGuiApplication.
 #
 # A test marked FIREBIRD runs twice: once on the embedded engine (name_embedded) and once
-# through the Firebird server that the test script starts on loopback (name_server).
+# through the build tree's own Firebird server on loopback (name_server).
+# TIMEOUT is in seconds (default 60; 180 for FIREBIRD tests, which create databases).
 function(add_zolt_test name)
-  cmake_parse_arguments(Z "GUI;FIREBIRD" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(Z "GUI;DISPLAY;FIREBIRD" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(NOT Z_TIMEOUT)
+    if(Z_FIREBIRD)
+      set(Z_TIMEOUT 180)
+    else()
+      set(Z_TIMEOUT 60)
+    endif()
+  endif()
   add_executable(test_${name} ${Z_SOURCES})
   if(Z_GUI)
     set(main zolt_testmain_gui)
+  elseif(Z_DISPLAY)
+    set(main zolt_testmain_display)
   else()
     set(main zolt_testmain)
   endif()
@@ -72,11 +167,15 @@ function(add_zolt_test name)
     # beside other Firebird users of the machine, never share (or wedge) a lock table.
     set(env "QT_QPA_PLATFORM=offscreen" "FIREBIRD_LOCK=${CMAKE_BINARY_DIR}/firebird-lock")
     if(test_name MATCHES "_server$")
-      list(APPEND env "ZOLT_TEST_FB_MODE=server")
+      _zolt_add_server_fixture()
+      list(APPEND env "ZOLT_TEST_FB_MODE=server"
+           "ZOLT_TEST_FB_HOST_FILE=${ZOLT_TEST_SERVER_DIR}/host"
+           "ZOLT_TEST_FB_PASSWORD_FILE=${ZOLT_TEST_SERVER_DIR}/sysdba.password")
+      set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED firebird_server)
     elseif(test_name MATCHES "_embedded$")
       list(APPEND env "ZOLT_TEST_FB_MODE=embedded")
     endif()
-    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${Z_TIMEOUT})
     if(Z_LABELS)
       set_tests_properties(${test_name} PROPERTIES LABELS "${Z_LABELS}")
     endif()

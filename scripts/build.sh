@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or $ZOLT_BUILD_DIR).
+# Configures and builds the project into build/ (or $ZOLT_BUILD_DIR); $ZOLT_CMAKE_ARGS adds
+# configure options (e.g. -DZOLT_BUILD_GUI=OFF for the core alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZOLT_BUILD_DIR:-$root/build}
@@ -9,5 +10,5 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ZOLT_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ZOLT_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" ${ZOLT_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -- -j"$(nproc)"

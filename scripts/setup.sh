@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, when they are missing.
 #   scripts/setup.sh          build and run packages
-#   scripts/setup.sh --test   also what the test suite needs (the Firebird server)
+#   scripts/setup.sh --test   also what the test suite needs (the Firebird server program and ss;
+#                             the tests run a server of their own, not the system service)
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,7 @@ packages=(
   fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(firebird3.0-server)
+  packages+=(firebird3.0-server iproute2)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/GridSort.h"
 
+#include "app/ErrorBoundary.h"
 #include "data/DataSet.h"
 #include "data/DataSetModel.h"
 
@@ -30,7 +31,7 @@ void sortOnHeaderClick(QTableView *view)
     QHeaderView *header = view->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
-    QObject::connect(header, &QHeaderView::sectionClicked, view, [view, header](int section) {
+    QObject::connect(header, &QHeaderView::sectionClicked, view, ErrorBoundary::guard([view, header](int section) {
         auto *model = qobject_cast<data::DataSetModel *>(view->model());
         ORDENA_GRADE(model, section);
         const data::DataSet *dataSet = model ? model->dataSet() : nullptr;
@@ -39,7 +40,7 @@ void sortOnHeaderClick(QTableView *view)
         header->setSortIndicator(section, dataSet->sortKeys().first().descending
                                               ? Qt::DescendingOrder
                                               : Qt::AscendingOrder);
-    });
+    }));
 }
 
 } // namespace zolt::app

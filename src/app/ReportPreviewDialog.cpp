@@ -1,5 +1,6 @@
 #include "app/ReportPreviewDialog.h"
 
+#include "app/ErrorBoundary.h"
 #include "report/FontTextMeasure.h"
 #include "report/ReportError.h"
 #include "report/ReportLayouter.h"
@@ -28,10 +29,11 @@ ReportPreviewDialog::ReportPreviewDialog(const report::ReportDocument &document,
                                             m_title + QStringLiteral(".pdf"),
                                             QStringLiteral("PDF (*.pdf)"));
     };
-    connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::paintOn);
+    connect(this, &QPrintPreviewDialog::paintRequested, this, ErrorBoundary::guard(this, &ReportPreviewDialog::paintOn));
     if (auto *toolBar = findChild<QToolBar *>()) {
         toolBar->addSeparator();
-        toolBar->addAction(QStringLiteral("Salvar PDF"), this, [this] { savePdf(); });
+        toolBar->addAction(QStringLiteral("Salvar PDF"), this,
+                           ErrorBoundary::guard([this] { savePdf(); }));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/TFSagreEntidade.h"
 
+#include "app/ErrorBoundary.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
@@ -40,7 +41,7 @@ public:
         const int row = index.row();
         TFSagreEntidade *window = m_window;
         QObject::connect(ellipsis, &QAction::triggered, window,
-                         [window, row] { window->pickUnit(row); });
+                         ErrorBoundary::guard([window, row] { window->pickUnit(row); }));
         return editor;
     }
 
@@ -79,7 +80,7 @@ TFSagreEntidade::TFSagreEntidade(const QSqlDatabase &db, shell::Prompter &prompt
     buttons->addWidget(ok);
     buttons->addWidget(back);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &TFSagreEntidade::saveAll);
+    connect(ok, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TFSagreEntidade::saveAll));
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     resize(760, 480);
 }
@@ -108,13 +109,14 @@ void TFSagreEntidade::buildGrid()
     // Each edit is saved once the view has finished with it; saving reloads the rows, which
     // must not happen in the middle of the view's own commit.
     connect(
-        m_model, &QAbstractItemModel::dataChanged, this, [this] { m_logic.save(); },
+        m_model, &QAbstractItemModel::dataChanged, this,
+        ErrorBoundary::guard([this] { m_logic.save(); }),
         Qt::QueuedConnection);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
+            ErrorBoundary::guard([this](const QModelIndex &current) {
                 if (current.isValid())
                     m_logic.dataSet().setCurrentRow(current.row());
-            });
+            }));
 }
 
 void TFSagreEntidade::pickUnit(int row)

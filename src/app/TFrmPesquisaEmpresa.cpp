@@ -1,5 +1,6 @@
 #include "app/TFrmPesquisaEmpresa.h"
 
+#include "app/ErrorBoundary.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
@@ -52,12 +53,12 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(const QSqlDatabase &db, QWidget *parent
     buttons->addWidget(back);
     layout->addLayout(buttons);
 
-    connect(m_showAll, &QCheckBox::toggled, this, &TFrmPesquisaEmpresa::reopen);
+    connect(m_showAll, &QCheckBox::toggled, this, ErrorBoundary::guard(this, &TFrmPesquisaEmpresa::reopen));
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
+            ErrorBoundary::guard([this](const QModelIndex &current) {
                 if (current.isValid())
                     m_search.dataSet().setCurrentRow(current.row());
-            });
+            }));
     connect(m_grid, &QTableView::doubleClicked, this, [this] { done(1); });
     connect(ok, &QPushButton::clicked, this, [this] { done(1); });
     connect(back, &QPushButton::clicked, this, [this] { done(2); });

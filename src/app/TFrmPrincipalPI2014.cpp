@@ -1,5 +1,6 @@
 #include "app/TFrmPrincipalPI2014.h"
 
+#include "app/ErrorBoundary.h"
 #include "app/BackdropWindow.h"
 #include "shell/MainWindowTexts.h"
 #include "shell/Prompter.h"
@@ -97,7 +98,7 @@ QWidget *TFrmPrincipalPI2014::buildTopPanel()
     layout->addWidget(banner, 1);
     auto *sair = new QPushButton(QStringLiteral("Sair"), top);
     sair->setObjectName(QStringLiteral("spSair"));
-    connect(sair, &QPushButton::clicked, this, &TFrmPrincipalPI2014::sair);
+    connect(sair, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TFrmPrincipalPI2014::sair));
     layout->addWidget(sair);
     return top;
 }
@@ -119,7 +120,7 @@ QWidget *TFrmPrincipalPI2014::buildCommandBar()
             button->setObjectName(command.id);
             m_buttons.insert(command.id, button);
             connect(button, &QPushButton::clicked, this,
-                    [this, id = command.id] { runCommand(id); });
+                    ErrorBoundary::guard([this, id = command.id] { runCommand(id); }));
             layout->addWidget(button);
         }
     }
@@ -146,7 +147,8 @@ void TFrmPrincipalPI2014::buildMenus()
         }
         QAction *action = menu->addAction(command.caption);
         action->setObjectName(command.id);
-        connect(action, &QAction::triggered, this, [this, id = command.id] { runCommand(id); });
+        connect(action, &QAction::triggered, this,
+                ErrorBoundary::guard([this, id = command.id] { runCommand(id); }));
     }
 }
 
@@ -233,7 +235,10 @@ void TFrmPrincipalPI2014::openMdiChild(const MainCommand &command)
 {
     if (!closeActiveChild())
         return;
-    QWidget *window = m_factory ? m_factory(command, nullptr) : nullptr;
+    QWidget *window = nullptr;
+    // A window that cannot open (its data, its settings) reports why and opens nothing.
+    if (!ErrorBoundary::run([&] { window = m_factory ? m_factory(command, nullptr) : nullptr; }))
+        return;
     if (!window) {
         m_prompter.message(shell::MainWindowTexts::notAvailableText(command.caption),
                            QStringLiteral("Atenção"), shell::MessageIcon::Information);
@@ -251,7 +256,9 @@ void TFrmPrincipalPI2014::openMdiChild(const MainCommand &command)
 
 void TFrmPrincipalPI2014::openModal(const MainCommand &command, bool overBackdrop)
 {
-    QWidget *window = m_factory ? m_factory(command, this) : nullptr;
+    QWidget *window = nullptr;
+    if (!ErrorBoundary::run([&] { window = m_factory ? m_factory(command, this) : nullptr; }))
+        return;
     auto *dialog = qobject_cast<QDialog *>(window);
     if (!dialog) {
         delete window;

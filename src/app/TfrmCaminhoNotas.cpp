@@ -1,5 +1,6 @@
 #include "app/TfrmCaminhoNotas.h"
 
+#include "app/ErrorBoundary.h"
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,8 +42,8 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(corrections::CollectorPathSetting setting,
                                             QStringLiteral("Coletor do Sagres "
                                                            "(ValidadorSagres.bat)"));
     };
-    connect(browseButton, &QToolButton::clicked, this, &TfrmCaminhoNotas::browse);
-    connect(saveButton, &QPushButton::clicked, this, &TfrmCaminhoNotas::save);
+    connect(browseButton, &QToolButton::clicked, this, ErrorBoundary::guard(this, &TfrmCaminhoNotas::browse));
+    connect(saveButton, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmCaminhoNotas::save));
     resize(520, 150);
 }
 

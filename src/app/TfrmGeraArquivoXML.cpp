@@ -1,5 +1,6 @@
 #include "app/TfrmGeraArquivoXML.h"
 
+#include "app/ErrorBoundary.h"
 #include "app/BackdropWindow.h"
 #include "app/ErrorReportCommand.h"
 #include "app/GenerationStatusPanel.h"
@@ -154,9 +155,10 @@ QWidget *TfrmGeraArquivoXML::buildInputs()
     folder->addWidget(m_btnAbrir);
     form->addRow(QStringLiteral("Gerar em:"), folder);
 
-    connect(m_cboMes, &QComboBox::currentIndexChanged, this, [this] { monthChanged(); });
-    connect(m_btnEntidade, &QPushButton::clicked, this, &TfrmGeraArquivoXML::pickEntity);
-    connect(m_btnAbrir, &QPushButton::clicked, this, &TfrmGeraArquivoXML::pickFolder);
+    connect(m_cboMes, &QComboBox::currentIndexChanged, this,
+            ErrorBoundary::guard([this] { monthChanged(); }));
+    connect(m_btnEntidade, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::pickEntity));
+    connect(m_btnAbrir, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::pickFolder));
     return m_inputs;
 }
 
@@ -172,9 +174,9 @@ QWidget *TfrmGeraArquivoXML::buildButtons()
     layout->addWidget(m_bitParar);
     layout->addWidget(m_btnVisualizar);
     layout->addStretch(1);
-    connect(m_btnGeraArq, &QPushButton::clicked, this, &TfrmGeraArquivoXML::gerarArquivos);
-    connect(m_bitParar, &QPushButton::clicked, this, &TfrmGeraArquivoXML::cancelar);
-    connect(m_btnVisualizar, &QPushButton::clicked, this, &TfrmGeraArquivoXML::imprimirErros);
+    connect(m_btnGeraArq, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::gerarArquivos));
+    connect(m_bitParar, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::cancelar));
+    connect(m_btnVisualizar, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::imprimirErros));
     return bar;
 }
 
@@ -202,7 +204,7 @@ QWidget *TfrmGeraArquivoXML::buildLists()
 {
     m_lists = new GenerationStatusPanel(m_run->statusList(), m_run->errorLog());
     connect(m_lists, &GenerationStatusPanel::statusLineActivated, this,
-            &TfrmGeraArquivoXML::openStatusFile);
+            ErrorBoundary::guard(this, &TfrmGeraArquivoXML::openStatusFile));
     return m_lists;
 }
 
@@ -348,9 +350,9 @@ void TfrmGeraArquivoXML::finishRun(const GenerationResult &result)
     } else {
         focusInput(result.focus);
     }
-    // An error no check foresaw goes on to the program's exception handler.
+    // An error no check foresaw goes on to the program's exception handler, as a value.
     if (result.status == GenerationResult::Status::Failure && result.failure)
-        std::rethrow_exception(result.failure);
+        ErrorBoundary::report(result.failure);
 }
 
 void TfrmGeraArquivoXML::focusInput(InputField field)
@@ -453,10 +455,11 @@ void TfrmGeraArquivoXML::watchMainWindow()
     if (!main || m_mainWindow == main)
         return;
     m_mainWindow = main;
-    connect(main, &TFrmPrincipalPI2014::childClosing, this, [this](QWidget *child) {
-        if (child == this)
-            cancelar();
-    });
+    connect(main, &TFrmPrincipalPI2014::childClosing, this,
+            ErrorBoundary::guard([this](QWidget *child) {
+                if (child == this)
+                    cancelar();
+            }));
     main->installEventFilter(this);
 }
 

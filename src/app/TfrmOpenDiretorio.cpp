@@ -1,5 +1,6 @@
 #include "app/TfrmOpenDiretorio.h"
 
+#include "app/ErrorBoundary.h"
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(shell::Prompter &prompter, const QString &s
     for (const auto &[caption, slot] : actions) {
         auto *button = new QPushButton(caption);
         buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, slot);
+        connect(button, &QPushButton::clicked, this, ErrorBoundary::guard(this, slot));
     }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tree);
@@ -53,12 +54,12 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(shell::Prompter &prompter, const QString &s
                                      QStringLiteral("Nova Pasta"));
     };
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
+            ErrorBoundary::guard([this](const QModelIndex &current) {
                 if (current.isValid()) {
                     m_chooser.select(m_model->filePath(current));
                     m_status->setText(m_chooser.statusPath());
                 }
-            });
+            }));
     selectFolder(startFolder.isEmpty() ? QDir::homePath() : startFolder);
     resize(460, 520);
 }

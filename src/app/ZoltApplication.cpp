@@ -1,36 +1,39 @@
 #include "app/ZoltApplication.h"
 
+#include "app/AppLog.h"
+#include "app/ErrorBoundary.h"
 #include "shell/TfrmAppException.h"
 
 #include <QtGlobal>
 
 namespace zolt::app {
 
+static_assert(ZoltApplication::kEndedAfterDeadlock == ErrorBoundary::kEndedAfterDeadlock);
+
 ZoltApplication::ZoltApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+void ZoltApplication::setExceptionHandler(shell::TfrmAppException *handler)
+{
+    ErrorBoundary::install(handler);
+}
 
 bool ZoltApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        route(std::current_exception());
+        logEscaped(std::current_exception(), receiver);
     }
     return false;
 }
 
-void ZoltApplication::route(const std::exception_ptr &error)
+void ZoltApplication::logEscaped(const std::exception_ptr &error, QObject *receiver)
 {
     const shell::AppError sorted = shell::AppError::fromException(error);
-    shell::HandlerOutcome outcome = sorted.kind == shell::ErrorKind::EndProgram
-                                        ? shell::HandlerOutcome::EndProgram
-                                        : shell::HandlerOutcome::Continue;
-    if (m_handler)
-        outcome = m_handler->handle(sorted);
-    else
-        qCritical("Erro não tratado: %s", qUtf8Printable(sorted.message));
-    // Ending here stops every running event loop once control is back in it; the program then
-    // leaves through main as on a normal close, so windows and connections are released.
-    if (outcome == shell::HandlerOutcome::EndProgram)
+    qCCritical(lcApp, "Erro fora de ErrorBoundary (em %s): %s",
+               receiver ? receiver->metaObject()->className() : "?",
+               qUtf8Printable(sorted.message));
+    if (sorted.kind == shell::ErrorKind::EndProgram)
         exit(kEndedAfterDeadlock);
 }
 

@@ -9,11 +9,10 @@ class TfrmAppException;
 
 namespace zolt::app {
 
-// The desktop program's application object. Qt has no handler for errors nobody caught, and an
-// exception must never cross Qt's own code, so every event is delivered inside a try block here:
-// whatever escapes an event handler, slot or timer is caught at this one edge and handed to the
-// exception handler, which shows at most one message; the program then goes on with the next
-// event. After a deadlock the handler asks for the end, and the event loop stops.
+// The desktop program's application object. Failures are handed to the exception window by
+// ErrorBoundary, inside the slot, menu action or window factory where they happen: an exception
+// must never cross Qt's own code. What slips past a boundary anyway (a fault of ours) is caught
+// here and written to the log; only a deadlock's end still ends the event loop.
 class ZoltApplication : public QApplication
 {
 public:
@@ -22,16 +21,14 @@ public:
 
     ZoltApplication(int &argc, char **argv);
 
-    // Installs the handler (not owned; it must outlive the event loop). Until one is installed,
-    // an uncaught error is only written to the log.
-    void setExceptionHandler(shell::TfrmAppException *handler) { m_handler = handler; }
+    // Installs the handler in ErrorBoundary (not owned; it must outlive the event loop).
+    // Until one is installed, failures are only written to the log.
+    void setExceptionHandler(shell::TfrmAppException *handler);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    void route(const std::exception_ptr &error);
-
-    shell::TfrmAppException *m_handler = nullptr;
+    void logEscaped(const std::exception_ptr &error, QObject *receiver);
 };
 
 } // namespace zolt::app

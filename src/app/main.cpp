@@ -1,6 +1,7 @@
 #include "app/QtPrompter.h"
 #include "app/StartupSequence.h"
 #include "app/ZoltApplication.h"
+#include "data/AttachProbe.h"
 #include "data/FirebirdEnvironment.h"
 #include "data/TerminationRequest.h"
 
@@ -25,12 +26,12 @@ int main(int argc, char **argv)
             }
         });
         termination.start(250);
-        return app.exec();
+        return zolt::data::AttachProbe::exitCode(app.exec());
     }
     case zolt::app::StartupSequence::Outcome::Refused:
         return 2;
     case zolt::app::StartupSequence::Outcome::DatabaseMissing:
-        return 1;
+        return zolt::data::AttachProbe::exitCode(1);
     }
-    return 1;
+    return zolt::data::AttachProbe::exitCode(1);
 }

@@ -1,5 +1,6 @@
 #include "cli/ConfigCommand.h"
 
+#include "util/Error.h"
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
 #include "shell/config/ConfigError.h"
@@ -168,7 +169,7 @@ bool ConfigCommand::printPaths(const config::PathResolver &resolver, const QStri
             line(out, name, folder);
             if (!resolver.isServerView(code))
                 line(out, name + QStringLiteral(".local"), config::nativePath(folder));
-        } catch (const config::ConfigError &error) {
+        } catch (const util::Error &error) {
             line(out, name, QStringLiteral("(erro)"));
             err << error.message() << Qt::endl;
             ok = false;
@@ -199,7 +200,7 @@ bool ConfigCommand::printDatabases(const config::PathResolver &resolver, QTextSt
                     << Qt::endl;
                 ok = false;
             }
-        } catch (const config::ConfigError &error) {
+        } catch (const util::Error &error) {
             line(out, name, QStringLiteral("(erro)"));
             err << error.message() << Qt::endl;
             ok = false;

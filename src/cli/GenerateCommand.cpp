@@ -1,5 +1,6 @@
 #include "cli/GenerateCommand.h"
 
+#include "util/Error.h"
 #include "cli/CliPrompter.h"
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
@@ -309,7 +310,7 @@ int GenerateCommand::run(const QStringList &arguments, QTextStream &out, QTextSt
         return generate(options, out, err);
     } catch (const data::DatabaseError &error) {
         err << error.message() << Qt::endl;
-    } catch (const config::ConfigError &error) {
+    } catch (const util::Error &error) {
         err << error.message() << Qt::endl;
     }
     return ExitCode::Failure;

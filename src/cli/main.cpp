@@ -1,3 +1,4 @@
+#include "data/AttachProbe.h"
 #include "data/FirebirdEnvironment.h"
 #include "data/TerminationRequest.h"
 #include "cli/CliApplication.h"
@@ -22,13 +23,13 @@ int main(int argc, char **argv)
         const int code = cli.run(QCoreApplication::arguments().mid(1), out, err);
         if (zolt::data::TerminationRequest::requested()) {
             err << QStringLiteral("Interrompido.") << Qt::endl;
-            return 130;
+            return zolt::data::AttachProbe::exitCode(130);
         }
         out.flush();
         err.flush();
-        return code;
+        return zolt::data::AttachProbe::exitCode(code);
     } catch (const std::exception &error) {
         err << QString::fromLocal8Bit(error.what()) << Qt::endl;
-        return zolt::cli::ExitCode::Failure;
+        return zolt::data::AttachProbe::exitCode(zolt::cli::ExitCode::Failure);
     }
 }

@@ -1,5 +1,6 @@
 #include "corrections/CollectorPathSetting.h"
 
+#include "util/Error.h"
 #include "shell/config/ConfigError.h"
 #include "shell/config/ImplementationSettings.h"
 #include "shell/config/IniFile.h"
@@ -58,7 +59,7 @@ bool CollectorPathSetting::save(const QString &path, shell::Prompter &prompter) 
 {
     try {
         write(path);
-    } catch (const config::ConfigError &error) {
+    } catch (const util::Error &error) {
         prompter.message(error.message(), QStringLiteral("Erro"), shell::MessageIcon::Error);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "data/FirebirdConnection.h"
 
+#include "data/AttachProbe.h"
 #include "data/DatabaseError.h"
 
 #include <QAtomicInteger>
@@ -18,7 +19,7 @@ QString nextConnectionName()
 
 FirebirdConnection::FirebirdConnection(const DatabaseLocation &location,
                                        const Credentials &credentials, const QString &role)
-    : m_name(nextConnectionName()), m_location(location)
+    : m_name(nextConnectionName()), m_location(location), m_credentials(credentials)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
     db.setDatabaseName(location.connectionString());
@@ -53,9 +54,15 @@ void FirebirdConnection::open()
         throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": "
                                            "arquivo não encontrado.")
                                 .arg(m_location.filePath()));
+    // The engine would wait without limit for a database that a wedged process holds.
+    AttachProbe::ensureNotBlocked(m_location, m_credentials);
     if (!db.open()) {
+        const QString engineText = db.lastError().text();
+        const QString held = AttachProbe::lockMessage(m_location, engineText);
+        if (!held.isEmpty())
+            throw DatabaseError(held);
         throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
-                                .arg(m_location.connectionString(), db.lastError().text()));
+                                .arg(m_location.connectionString(), engineText));
     }
 }
 

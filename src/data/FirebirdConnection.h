@@ -20,7 +20,8 @@ public:
     FirebirdConnection(const FirebirdConnection &) = delete;
     FirebirdConnection &operator=(const FirebirdConnection &) = delete;
 
-    // Opens the connection; throws DatabaseError with the engine's reason on failure.
+    // Opens the connection; throws DatabaseError with the engine's reason on failure, and
+    // within seconds when another process holds the database locked (see AttachProbe).
     void open();
     bool isOpen() const;
     QSqlDatabase database() const;
@@ -30,6 +31,7 @@ public:
 private:
     QString m_name;
     DatabaseLocation m_location;
+    Credentials m_credentials;
 };
 
 } // namespace zolt::data

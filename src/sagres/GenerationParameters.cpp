@@ -1,5 +1,6 @@
 #include "sagres/GenerationParameters.h"
 
+#include "util/Error.h"
 #include "sagres/GenerationError.h"
 #include "shell/config/ConfigError.h"
 #include "shell/config/IniFile.h"
@@ -16,7 +17,7 @@ void writeKeys(const QString &path, const QList<std::pair<QString, QString>> &va
 {
     try {
         config::IniFile::writeValues(path, kSection, values);
-    } catch (const config::ConfigError &error) {
+    } catch (const util::Error &error) {
         throw GenerationError(error.message());
     }
 }

@@ -1,5 +1,6 @@
 #include "sagres/GenerationRun.h"
 
+#include "util/Error.h"
 #include "data/DatabaseError.h"
 #include "sagres/CheckContext.h"
 #include "sagres/EntityFilter.h"
@@ -67,6 +68,8 @@ QString describe(const std::exception_ptr &error)
     } catch (const util::DataPacketError &e) {
         return e.message();
     } catch (const shell::AppException &e) {
+        return e.message();
+    } catch (const util::Error &e) { // a conversion, or any other error of ours
         return e.message();
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());

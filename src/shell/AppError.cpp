@@ -2,7 +2,6 @@
 
 #include "data/TdmFatalError.h"
 #include "shell/AppException.h"
-#include "shell/config/ConversionError.h"
 #include "util/ConversionError.h"
 
 namespace zolt::shell {
@@ -18,8 +17,6 @@ AppError AppError::fromException(const std::exception_ptr &error)
     } catch (const data::TdmFatalError &e) {
         return {ErrorKind::FatalDatabase, e.text()};
     } catch (const util::ConversionError &e) {
-        return {ErrorKind::Conversion, e.message()};
-    } catch (const config::ConversionError &e) {
         return {ErrorKind::Conversion, e.message()};
     } catch (const std::exception &e) {
         // Our exception classes keep their Portuguese message as UTF-8 in what().

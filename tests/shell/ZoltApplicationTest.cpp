@@ -1,3 +1,4 @@
+#include "app/ErrorBoundary.h"
 #include "app/ZoltApplication.h"
 #include "shell/AppException.h"
 #include "shell/ScriptedPrompter.h"
@@ -53,16 +54,22 @@ protected:
 
 } // namespace
 
-TEST_F(EventLoopEdge, ShowsOneMessageAndGoesOn)
+// Slots run through the boundary: each failure shows one message and the loop goes on.
+TEST_F(EventLoopEdge, BoundaryShowsOneMessageAndGoesOn)
 {
     Failing target;
-    QCoreApplication::postEvent(&target, new QEvent(kThrow));
-    QCoreApplication::postEvent(&target, new QEvent(kCount));
-    QTimer::singleShot(
-        0, &target, [] { throw config::FolderCreationError(QStringLiteral("C:\\ZOLT_8\\RTM\\")); });
+    QTimer::singleShot(0, &target, app::ErrorBoundary::guard([] {
+                           throw AppException(ErrorKind::Other, QStringLiteral("Disco cheio"));
+                       }));
+    QTimer::singleShot(0, &target, app::ErrorBoundary::guard([] {
+                           throw config::FolderCreationError(QStringLiteral("C:\\ZOLT_8\\RTM\\"));
+                       }));
     QTimer::singleShot(0, &target,
                        [&] { QCoreApplication::postEvent(&target, new QEvent(kCount)); });
-    QTimer::singleShot(50, application, &QCoreApplication::quit);
+    QTimer::singleShot(0, &target, [&] {
+        QCoreApplication::postEvent(&target, new QEvent(kCount));
+        QCoreApplication::postEvent(application, new QEvent(QEvent::Quit));
+    });
     EXPECT_EQ(application->exec(), 0);
 
     EXPECT_EQ(prompter.texts(),
@@ -72,23 +79,68 @@ TEST_F(EventLoopEdge, ShowsOneMessageAndGoesOn)
     EXPECT_EQ(target.delivered, 2);
 }
 
+// A failure handed over as a value (a run's result) gets the same message.
+TEST_F(EventLoopEdge, ReportedFailureShowsItsMessage)
+{
+    app::ErrorBoundary::report(std::make_exception_ptr(
+        AppException(ErrorKind::Other, QStringLiteral("Disco cheio"))));
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("O seguinte erro ocorreu.\rErro:Disco cheio")});
+    EXPECT_TRUE(app::ErrorBoundary::run([] {}));
+    EXPECT_FALSE(app::ErrorBoundary::run([] { throw AppException::abort(); }));
+}
+
+// What slips past a boundary is a fault of ours: it is logged, not shown, and the loop goes on.
+TEST_F(EventLoopEdge, EscapedErrorIsOnlyLogged)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            logged << text;
+        });
+    Failing target;
+    QTimer::singleShot(0, &target, [&] {
+        QCoreApplication::postEvent(&target, new QEvent(kThrow));
+        QCoreApplication::postEvent(&target, new QEvent(kCount));
+        QCoreApplication::postEvent(application, new QEvent(QEvent::Quit));
+    });
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, application, [] { QCoreApplication::exit(99); });
+    stop.start(5000);
+    EXPECT_EQ(application->exec(), 0);
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_EQ(target.delivered, 1);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("Disco cheio"))) << logged.first().toStdString();
+}
+
 TEST_F(EventLoopEdge, DeadlockEndsTheEventLoopSilently)
 {
-    Failing target;
-    QCoreApplication::postEvent(&target, new QEvent(kDeadlock));
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, application, [] { QCoreApplication::exit(99); });
-    guard.start(5000);
-    EXPECT_EQ(application->exec(), app::ZoltApplication::kEndedAfterDeadlock);
-    EXPECT_TRUE(prompter.shown().isEmpty());
+    for (const bool throughBoundary : {true, false}) {
+        Failing target;
+        if (throughBoundary)
+            QTimer::singleShot(0, &target,
+                               app::ErrorBoundary::guard([] { throw AppException::endProgram(); }));
+        else
+            QCoreApplication::postEvent(&target, new QEvent(kDeadlock));
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, application, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        EXPECT_EQ(application->exec(), app::ZoltApplication::kEndedAfterDeadlock) << throughBoundary;
+        EXPECT_TRUE(prompter.shown().isEmpty());
+    }
 }
 
 TEST_F(EventLoopEdge, CancelShowsNothing)
 {
     Failing target;
-    QTimer::singleShot(0, &target, [] { throw AppException::abort(); });
-    QTimer::singleShot(20, application, &QCoreApplication::quit);
+    QTimer::singleShot(0, &target, app::ErrorBoundary::guard([] { throw AppException::abort(); }));
+    QTimer::singleShot(0, application, &QCoreApplication::quit);
     EXPECT_EQ(application->exec(), 0);
     EXPECT_TRUE(prompter.shown().isEmpty());
 }

@@ -11,15 +11,27 @@ QString env(const char *name, const QString &fallback = QString())
     return value.isEmpty() ? fallback : QString::fromLocal8Bit(value);
 }
 
-QString serverPassword()
+// The value of variable `name`, or else the content of the file named by `fileVariable`.
+QString valueOrFile(const char *name, const char *fileVariable)
 {
-    const QString direct = env("ZOLT_TEST_FB_PASSWORD");
+    const QString direct = env(name);
     if (!direct.isEmpty())
         return direct;
-    QFile file(env("ZOLT_TEST_FB_PASSWORD_FILE"));
+    QFile file(env(fileVariable));
     if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly))
         return QString::fromUtf8(file.readAll()).trimmed();
     return QString();
+}
+
+QString serverPassword()
+{
+    return valueOrFile("ZOLT_TEST_FB_PASSWORD", "ZOLT_TEST_FB_PASSWORD_FILE");
+}
+
+QString serverHost()
+{
+    const QString host = valueOrFile("ZOLT_TEST_FB_HOST", "ZOLT_TEST_FB_HOST_FILE");
+    return host.isEmpty() ? QStringLiteral("localhost") : host;
 }
 } // namespace
 
@@ -31,8 +43,7 @@ bool FirebirdTestTarget::isServer()
 data::DatabaseLocation FirebirdTestTarget::location(const QString &filePath)
 {
     if (isServer())
-        return data::DatabaseLocation::server(env("ZOLT_TEST_FB_HOST", QStringLiteral("localhost")),
-                                              filePath);
+        return data::DatabaseLocation::server(serverHost(), filePath);
     return data::DatabaseLocation::embedded(filePath);
 }
 
@@ -50,7 +61,7 @@ QString FirebirdTestTarget::unavailableReason()
 {
     if (isServer() && serverPassword().isEmpty())
         return QStringLiteral("server mode needs ZOLT_TEST_FB_PASSWORD or "
-                              "ZOLT_TEST_FB_PASSWORD_FILE (the test script sets them)");
+                              "ZOLT_TEST_FB_PASSWORD_FILE (the CTest fixture firebird_server sets them)");
     return QString();
 }
 

@@ -8,9 +8,10 @@
 namespace zolt::test {
 
 // Where database tests create their databases. ZOLT_TEST_FB_MODE=server sends them through
-// the Firebird server on loopback (host ZOLT_TEST_FB_HOST, default "localhost", account
-// ZOLT_TEST_FB_USER / ZOLT_TEST_FB_PASSWORD or the password file ZOLT_TEST_FB_PASSWORD_FILE);
-// anything else uses the embedded engine.
+// the Firebird server on loopback (host ZOLT_TEST_FB_HOST or the file ZOLT_TEST_FB_HOST_FILE,
+// default "localhost"; account ZOLT_TEST_FB_USER / ZOLT_TEST_FB_PASSWORD or the password file
+// ZOLT_TEST_FB_PASSWORD_FILE). CTest sets these to the build tree's own test server.
+// Anything else uses the embedded engine.
 class FirebirdTestTarget
 {
 public:

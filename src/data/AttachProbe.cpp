@@ -1,0 +1,111 @@
+#include "data/AttachProbe.h"
+
+#include "data/DataLog.h"
+#include "data/DatabaseError.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include <ibase.h>
+
+namespace zolt::data {
+
+namespace {
+
+std::atomic<bool> g_abandoned{false};
+
+QByteArray attachParameters(const Credentials &credentials)
+{
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    const auto add = [&dpb](char tag, const QByteArray &value) {
+        dpb.append(tag);
+        dpb.append(char(value.size()));
+        dpb.append(value);
+    };
+    add(char(isc_dpb_user_name), credentials.user.toUtf8().left(255));
+    add(char(isc_dpb_password), credentials.password.toUtf8().left(255));
+    add(char(isc_dpb_lc_ctype), QByteArrayLiteral("UTF8"));
+    return dpb;
+}
+
+} // namespace
+
+int AttachProbe::limitSeconds()
+{
+    bool ok = false;
+    const int configured = qEnvironmentVariableIntValue("ZOLT_LOCK_WAIT_SECONDS", &ok);
+    if (ok && configured >= 1 && configured <= 600)
+        return configured;
+    if (qEnvironmentVariableIsSet("ZOLT_LOCK_WAIT_SECONDS"))
+        qCWarning(lcData) << "ZOLT_LOCK_WAIT_SECONDS ignored (expected 1 to 600 seconds)";
+    return 15;
+}
+
+void AttachProbe::ensureNotBlocked(const DatabaseLocation &location, const Credentials &credentials)
+{
+    const QByteArray target = location.connectionString().toUtf8();
+    const QByteArray dpb = attachParameters(credentials);
+    // Shared with the thread: when we stop waiting, the thread still owns what it reads.
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    std::thread([target, dpb, done] {
+        ISC_STATUS_ARRAY status{};
+        isc_db_handle db = 0;
+        if (isc_attach_database(status, 0, target.constData(), &db, short(dpb.size()),
+                                dpb.constData()) == 0)
+            isc_detach_database(status, &db);
+        done->set_value();
+    }).detach();
+    const int seconds = limitSeconds();
+    if (finished.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready)
+        return;
+    g_abandoned = true;
+    qCWarning(lcData) << "attach to" << location.connectionString() << "still waiting after"
+                      << seconds << "s; giving up";
+    throw DatabaseError(blockedMessage(location, seconds));
+}
+
+bool AttachProbe::attachAbandoned()
+{
+    return g_abandoned;
+}
+
+int AttachProbe::exitCode(int code)
+{
+    if (!g_abandoned)
+        return code;
+    qCWarning(lcData) << "ending without the engine's clean-up: an attach is still waiting";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+QString AttachProbe::blockedMessage(const DatabaseLocation &location, int seconds)
+{
+    return QStringLiteral("O banco de dados \"%1\" não respondeu em %2 segundos: outro programa "
+                          "que usa o Firebird o mantém bloqueado (um processo parado ou "
+                          "travado com o banco aberto). Feche os outros programas que usam este "
+                          "banco (ou encerre o processo travado) e tente de novo.")
+        .arg(location.connectionString())
+        .arg(seconds);
+}
+
+QString AttachProbe::lockMessage(const DatabaseLocation &location, const QString &engineText)
+{
+    if (!engineText.contains(QLatin1String("incompatible with current"), Qt::CaseInsensitive) &&
+        !engineText.contains(QLatin1String("\"lock\" operation"), Qt::CaseInsensitive))
+        return QString();
+    return QStringLiteral("O banco de dados \"%1\" está aberto por outra instância do Firebird "
+                          "de outro tipo (por exemplo um servidor Firebird em modo Super, ou um "
+                          "programa com outra pasta de travas). Abra o banco pelo servidor "
+                          "(Servidor=... no ZOLT.INI) ou feche o outro programa e tente de novo.")
+        .arg(location.connectionString());
+}
+
+} // namespace zolt::data

@@ -1,0 +1,7 @@
+#include "data/DataLog.h"
+
+namespace zolt::data {
+
+Q_LOGGING_CATEGORY(lcData, "zolt.data")
+
+} // namespace zolt::data
