@@ -12,6 +12,7 @@
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/documents/CadastrosAuxiliares.h"
+#include "sagres/documents/LancamentosContabeis.h"
 #include "shell/AppException.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigError.h"
@@ -88,7 +89,7 @@ GenerationRun::~GenerationRun() = default;
 
 QStringList GenerationRun::documentFiles()
 {
-    return {CadastrosAuxiliares::fileName()};
+    return {CadastrosAuxiliares::fileName(), LancamentosContabeis::fileName()};
 }
 
 GenerationResult GenerationRun::run(const GenerationInputs &inputs)
@@ -245,6 +246,9 @@ void GenerationRun::buildDocuments()
     SqlQueryRunner queries(m_environment.database);
     LayoutRunner runner(m_context, m_log, m_status, queries, m_monitor);
     CadastrosAuxiliares(runner).Gera_CadastrosAuxiliares();
+    LancamentosContabeis(runner, m_environment.PCASP_OBJ.get(), m_courtTables.cdsFONGRUPO(),
+                         m_trace, m_inputs.entryStrategy)
+        .Gera_LancamentosContabeis();
     // Gera_LancamentosContabeis (accounting entries and their account details) comes next,
     // then Gera_EmpenhoseRP (commitments and carried-over payables).
 }
