@@ -1,6 +1,7 @@
 #include "sagres/GenerationRun.h"
 
 #include "data/DatabaseError.h"
+#include "data/RunSnapshot.h"
 #include "sagres/CheckContext.h"
 #include "sagres/EntityFilter.h"
 #include "sagres/GenerationError.h"
@@ -17,6 +18,7 @@
 #include "shell/Prompter.h"
 #include "shell/config/ConfigError.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace zolt::sagres {
@@ -170,6 +172,9 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     m_log.resetFile(m_environment.programFolder);
     m_monitor.errorLogReset();
 
+    // The checks before the January stamping read one snapshot; the stamping commits on its
+    // own; then the rest of the run (last checks and documents) reads a second one.
+    std::optional<data::RunSnapshot> snapshot(std::in_place, m_environment.database);
     CheckVerdict verdict = checks.runRange(2, 15);
     if (!verdict.goesOn())
         return Outcome::stopped(verdict, checks.stoppedAt());
@@ -179,7 +184,10 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     verdict = checks.runRange(16, 27);
     if (!verdict.goesOn())
         return Outcome::stopped(verdict, checks.stoppedAt());
+    snapshot->end();
+    snapshot.reset();
     prepareRunValues();
+    snapshot.emplace(m_environment.database);
     if (!prepareOutput(outcome))
         return outcome;
     verdict = checks.runRange(28, 30);
@@ -189,6 +197,7 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     if (!m_environment.designTimeUser.isEmpty() && m_inputs.user == m_environment.designTimeUser)
         m_trace.open(m_environment.diagnosticsFolder);
     buildDocuments();
+    snapshot->end();
     m_trace.save();
     return outcome;
 }
