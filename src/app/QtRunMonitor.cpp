@@ -60,9 +60,10 @@ void QtRunMonitor::layoutTitle(const QString &title)
     showIfDue();
 }
 
+// A total of 0 is unknown (rows are counted as they stream): the bar shows that it is busy.
 void QtRunMonitor::recordsStarted(int total)
 {
-    m_pending.partMax = qMax(1, total);
+    m_pending.partMax = qMax(0, total);
     m_pending.part = 0;
     showIfDue();
 }

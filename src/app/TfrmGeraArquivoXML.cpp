@@ -8,6 +8,7 @@
 #include "app/TFrmPesquisaEmpresa.h"
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/TfrmOpenDiretorio.h"
+#include "data/DatabaseError.h"
 #include "data/Tdm.h"
 #include "relationships/EntitySearch.h"
 #include "report/ReportClient.h"
@@ -77,9 +78,17 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter
     m_year = m_tdm.qrCliente().value(QStringLiteral("MEXER")).toString().trimmed();
     if (m_year.isEmpty())
         m_year = m_tdm.workingYear();
-    m_run = std::make_unique<sagres::GenerationRun>(
-        sagres::GenerationEnvironment::fromConfiguration(m_tdm.Conexao(), m_year), m_prompter,
-        *m_monitor);
+    sagres::GenerationEnvironment environment =
+        sagres::GenerationEnvironment::fromConfiguration(m_tdm.Conexao(), m_year);
+    // The data module owns the engine for the life of the program. Without one, a month with
+    // entries stops with a message.
+    try {
+        environment.PCASP_OBJ = std::shared_ptr<const pcasp::IPCASP>(
+            &m_tdm.PCASP_OBJ(), [](const pcasp::IPCASP *) {});
+    } catch (const data::DatabaseError &) {
+    }
+    m_run = std::make_unique<sagres::GenerationRun>(std::move(environment), m_prompter,
+                                                    *m_monitor);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildTitle());

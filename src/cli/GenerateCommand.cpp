@@ -4,6 +4,7 @@
 #include "cli/CliPrompter.h"
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
+#include "cli/PlanEngine.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
 #include "data/SqlValue.h"
@@ -89,6 +90,10 @@ void addOptions(OptionParser &parser)
          "(prosseguir)",
          "stop|continue"},
         {"user", "usuário do sistema (padrão: o usuário da sessão)", "NOME"},
+        {"strategy",
+         "leitura das contas correntes dos lançamentos: set (uma consulta por tipo no período, "
+         "padrão) ou per-entry (uma consulta por lançamento e tipo); o arquivo é o mesmo",
+         "set|per-entry"},
     });
 }
 
@@ -148,6 +153,14 @@ std::optional<QString> readChoices(const OptionParser &parser, Options &o)
     else
         return QStringLiteral("Valor inválido para --answers: %1 (use stop ou continue).")
             .arg(answers);
+    const QString strategy = parser.value(QStringLiteral("strategy")).trimmed();
+    if (strategy.isEmpty() || strategy == QLatin1String("set"))
+        o.inputs.entryStrategy = sagres::EntryStrategy::Set;
+    else if (strategy == QLatin1String("per-entry"))
+        o.inputs.entryStrategy = sagres::EntryStrategy::PerEntry;
+    else
+        return QStringLiteral("Valor inválido para --strategy: %1 (use set ou per-entry).")
+            .arg(strategy);
     o.unitOption = parser.value(QStringLiteral("unit")).trimmed();
     o.inputs.user = parser.value(QStringLiteral("user")).trimmed();
     if (o.inputs.user.isEmpty())
@@ -276,8 +289,22 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
                              : QStringLiteral("interromper (--answers stop)");
     CliPrompter prompter(err, note);
     TerminationMonitor monitor;
-    sagres::GenerationRun run(sagres::GenerationEnvironment::fromConfiguration(db, workingYear(db)),
-                              prompter, monitor);
+    sagres::GenerationEnvironment environment =
+        sagres::GenerationEnvironment::fromConfiguration(db, workingYear(db));
+    // A plan that cannot be read matters only to a month with entries, which then fails; the
+    // reason is told after the failure.
+    QString planProblem;
+    try {
+        environment.PCASP_OBJ = openPlanEngine(
+            db, resolver, config::ImplementationSettings::load().databaseAccount);
+    } catch (const data::DatabaseError &error) {
+        planProblem = error.message();
+    } catch (const config::ConfigError &error) {
+        planProblem = error.message();
+    } catch (const std::exception &error) {
+        planProblem = QString::fromUtf8(error.what());
+    }
+    sagres::GenerationRun run(std::move(environment), prompter, monitor);
     monitor.run = &run;
     out << QStringLiteral("Elemento\tRegistros\tArquivo\tSituação") << Qt::endl;
     run.statusList().setListener([&out](int, const sagres::StatusLine &line, bool added) {
@@ -288,8 +315,12 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     });
     const GenerationResult result = run.run(options.inputs);
     printErrorLog(run.errorLog(), out);
-    if (result.status == Status::Failure)
+    if (result.status == Status::Failure) {
         err << result.failureMessage << Qt::endl;
+        if (!planProblem.isEmpty())
+            err << QStringLiteral("Plano de contas indisponível: %1").arg(planProblem)
+                << Qt::endl;
+    }
     return exitCode(result);
 }
 

@@ -7,7 +7,8 @@ namespace zolt::data {
 
 // One database transaction that rolls back when the guard goes out of scope unless commit()
 // ran, so that an error or an early return in the middle of a multi-statement write never
-// leaves half of it in the database.
+// leaves half of it in the database. Inside a RunSnapshot of the same connection it is a
+// savepoint of the snapshot, with the same commit and rollback.
 class TransactionGuard
 {
 public:
@@ -28,6 +29,7 @@ public:
 
 private:
     QString m_connection;
+    QString m_savepoint; // inside a RunSnapshot: the savepoint that stands for the transaction
     bool m_active = false;
 };
 

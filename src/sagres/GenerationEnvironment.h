@@ -2,6 +2,11 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
+
+namespace zolt::pcasp {
+class IPCASP;
+}
 
 namespace zolt::sagres {
 
@@ -17,6 +22,9 @@ struct GenerationEnvironment
     QString namespaceBase = QStringLiteral("http://www.tce.pi.gov.br");
     QString designTimeUser;    // empty: nobody
     QString diagnosticsFolder; // the design-time user's trace
+    // The accounting-plan engine: the account-detail fragments of the accounting entries.
+    // Without it a month with entries fails with a message.
+    std::shared_ptr<const pcasp::IPCASP> PCASP_OBJ;
 
     // Folders from ZOLT.INI's path codes and the implementation settings of the program folder.
     // Throws config::ConfigError when a path code cannot be resolved.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sagres/documents/EntryItemSource.h"
+
 #include <QString>
 
 namespace zolt::sagres {
@@ -24,6 +26,7 @@ struct GenerationInputs
     QString basePath;         // output base folder, as typed or picked (Windows or native form)
     QString user;             // the user the program was launched for
     QuestionPolicy answers = QuestionPolicy::Ask;
+    EntryStrategy entryStrategy = EntryStrategy::Set; // how the account details are read
 };
 
 } // namespace zolt::sagres

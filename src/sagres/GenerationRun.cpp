@@ -2,6 +2,7 @@
 
 #include "util/Error.h"
 #include "data/DatabaseError.h"
+#include "data/RunSnapshot.h"
 #include "sagres/CheckContext.h"
 #include "sagres/EntityFilter.h"
 #include "sagres/GenerationError.h"
@@ -13,10 +14,12 @@
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/documents/CadastrosAuxiliares.h"
+#include "sagres/documents/LancamentosContabeis.h"
 #include "shell/AppException.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigError.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace zolt::sagres {
@@ -91,7 +94,7 @@ GenerationRun::~GenerationRun() = default;
 
 QStringList GenerationRun::documentFiles()
 {
-    return {CadastrosAuxiliares::fileName()};
+    return {CadastrosAuxiliares::fileName(), LancamentosContabeis::fileName()};
 }
 
 GenerationResult GenerationRun::run(const GenerationInputs &inputs)
@@ -172,6 +175,9 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     m_log.resetFile(m_environment.programFolder);
     m_monitor.errorLogReset();
 
+    // The checks before the January stamping read one snapshot; the stamping commits on its
+    // own; then the rest of the run (last checks and documents) reads a second one.
+    std::optional<data::RunSnapshot> snapshot(std::in_place, m_environment.database);
     CheckVerdict verdict = checks.runRange(2, 15);
     if (!verdict.goesOn())
         return Outcome::stopped(verdict, checks.stoppedAt());
@@ -181,7 +187,10 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     verdict = checks.runRange(16, 27);
     if (!verdict.goesOn())
         return Outcome::stopped(verdict, checks.stoppedAt());
+    snapshot->end();
+    snapshot.reset();
     prepareRunValues();
+    snapshot.emplace(m_environment.database);
     if (!prepareOutput(outcome))
         return outcome;
     verdict = checks.runRange(28, 30);
@@ -191,6 +200,7 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     if (!m_environment.designTimeUser.isEmpty() && m_inputs.user == m_environment.designTimeUser)
         m_trace.open(m_environment.diagnosticsFolder);
     buildDocuments();
+    snapshot->end();
     m_trace.save();
     return outcome;
 }
@@ -248,6 +258,9 @@ void GenerationRun::buildDocuments()
     SqlQueryRunner queries(m_environment.database);
     LayoutRunner runner(m_context, m_log, m_status, queries, m_monitor);
     CadastrosAuxiliares(runner).Gera_CadastrosAuxiliares();
+    LancamentosContabeis(runner, m_environment.PCASP_OBJ.get(), m_courtTables.cdsFONGRUPO(),
+                         m_trace, m_inputs.entryStrategy)
+        .Gera_LancamentosContabeis();
     // Gera_LancamentosContabeis (accounting entries and their account details) comes next,
     // then Gera_EmpenhoseRP (commitments and carried-over payables).
 }

@@ -27,48 +27,58 @@ void LayoutRunner::run(Layout &layout, const QString &document, DocumentWriter &
     LayoutScope scope(m_run, m_log, m_queries);
     int done = 0;
     const std::optional<LayoutQuery> query = layout.query(m_run);
-    const QList<QSqlRecord> records = query ? m_queries.select(*query) : QList<QSqlRecord>();
-    if (records.isEmpty()) {
+    std::unique_ptr<RowCursor> rows = query ? m_queries.open(*query) : nullptr;
+    QSqlRecord first;
+    if (!rows || !rows->next(first)) {
         if (query)
             layout.noRecords(scope);
         scope.setState(StatusState::NothingFound);
     } else {
         m_run.ARQUIVOEXPORTAR = true;
-        writeRecords(layout, records, doc, scope);
-        done = static_cast<int>(records.size());
+        done = writeRecords(layout, first, *rows, doc, scope);
     }
+    rows.reset();
 
     m_monitor.layoutDone();
     m_status.ESCREVE_ESTATUS_XML(layout.name(), document, scope.state(), done);
     pollCancel();
 }
 
-void LayoutRunner::writeRecords(Layout &layout, const QList<QSqlRecord> &records,
-                                DocumentWriter &doc, LayoutScope &scope)
+// The rows arrive one at a time from the statement and none is kept after it is written, so
+// the record count is known only at the end: the monitor is told the total is unknown (0).
+int LayoutRunner::writeRecords(Layout &layout, QSqlRecord &record, RowCursor &rows,
+                               DocumentWriter &doc, LayoutScope &scope)
 {
-    const int total = static_cast<int>(records.size());
     const int depth = doc.depth();
-    m_monitor.recordsStarted(total);
+    int done = 0;
+    m_monitor.recordsStarted(0);
+    m_reported = 0;
     m_sinceReport.start();
-    for (int i = 0; i < total; ++i) {
-        layout.check(records[i], scope);
-        layout.write(records[i], doc, m_run);
+    do {
+        layout.check(record, scope);
+        layout.write(record, doc, m_run);
         if (doc.depth() != depth) {
             throw GenerationError(
                 QStringLiteral("O leiaute %1 deixou elementos abertos no arquivo.")
                     .arg(layout.name()));
         }
-        reportProgress(i + 1, total);
+        reportProgress(++done);
         if (m_run.Parar)
             throw SilentAbort();
+    } while (rows.next(record));
+    if (m_reported != done) {
+        m_monitor.recordsDone(done);
+        m_reported = done;
     }
+    return done;
 }
 
-void LayoutRunner::reportProgress(int done, int total)
+void LayoutRunner::reportProgress(int done)
 {
-    if (done < total && m_sinceReport.elapsed() < m_intervalMs)
+    if (m_sinceReport.elapsed() < m_intervalMs)
         return;
     m_monitor.recordsDone(done);
+    m_reported = done;
     m_monitor.processEvents();
     m_sinceReport.restart();
 }

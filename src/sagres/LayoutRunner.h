@@ -11,12 +11,13 @@ class ErrorLog;
 class Layout;
 class LayoutScope;
 class QueryRunner;
+class RowCursor;
 class RunMonitor;
 class StatusList;
 struct RunContext;
 
 // The one way every layout of every SAGRES document runs: open its status line, show its
-// title, run its query, then for each record its checks, its elements, the progress and the
+// title, run its query, then for each record as it is read its checks, its elements, the progress and the
 // cancel poll, and close the status line with the layout's state and records.
 //
 // "Cancelar" is seen between records and after the layout: it throws SilentAbort, and the
@@ -40,13 +41,16 @@ public:
     QueryRunner &queries() const { return m_queries; }
     RunMonitor &monitor() const { return m_monitor; }
 
+    // The record count the progress shows: the last one reported, kept after its layout ends.
+    int recordsShown() const { return m_reported; }
+
     // Lets the window handle input, then aborts silently when the user cancelled.
     void pollCancel();
 
 private:
-    void writeRecords(Layout &layout, const QList<QSqlRecord> &records, DocumentWriter &doc,
-                      LayoutScope &scope);
-    void reportProgress(int done, int total);
+    int writeRecords(Layout &layout, QSqlRecord &record, RowCursor &rows, DocumentWriter &doc,
+                     LayoutScope &scope);
+    void reportProgress(int done);
 
     RunContext &m_run;
     ErrorLog &m_log;
@@ -54,6 +58,7 @@ private:
     QueryRunner &m_queries;
     RunMonitor &m_monitor;
     int m_intervalMs = 100;
+    int m_reported = 0;
     QElapsedTimer m_sinceReport;
 };
 

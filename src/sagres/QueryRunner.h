@@ -1,9 +1,12 @@
 #pragma once
 
+#include "sagres/RowCursor.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 namespace zolt::sagres {
 
@@ -15,13 +18,18 @@ struct LayoutQuery
     QVariantList values;
 };
 
-// Runs the statements of the layouts and returns every row, so that a layout knows its record
-// count before it writes (the progress bar needs it). Tests give rows without a database.
+// Runs the statements of the layouts. open() streams the rows of a layout's statement, so that
+// memory does not grow with a layout's records; select() returns every row of a small lookup.
+// Tests give rows without a database by implementing select() alone.
 class QueryRunner
 {
 public:
     virtual ~QueryRunner() = default;
     virtual QList<QSqlRecord> select(const LayoutQuery &query) = 0;
+    virtual std::unique_ptr<RowCursor> open(const LayoutQuery &query)
+    {
+        return std::make_unique<ListRowCursor>(select(query));
+    }
 };
 
 } // namespace zolt::sagres

@@ -19,6 +19,7 @@ public:
     // The run is over, however it ended: progress bars back to zero, title cleared.
     virtual void runEnded() {}
     virtual void layoutTitle(const QString &title) { (void)title; }
+    // total 0: the count is not known beforehand (the records are read as they are written).
     virtual void recordsStarted(int total) { (void)total; }
     virtual void recordsDone(int done) { (void)done; }
     virtual void layoutDone() {}

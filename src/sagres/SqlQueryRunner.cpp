@@ -7,25 +7,65 @@
 
 namespace zolt::sagres {
 
+namespace {
+
+class SqlRowCursor : public RowCursor
+{
+public:
+    SqlRowCursor(const QSqlDatabase &database, const LayoutQuery &query) : m_query(database)
+    {
+        m_query.setForwardOnly(true);
+        m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!m_query.prepare(query.sql)) {
+            throw data::DatabaseError(QStringLiteral("Erro ao preparar a consulta:\n%1")
+                                          .arg(m_query.lastError().text()));
+        }
+        for (const QVariant &value : query.values)
+            m_query.addBindValue(value);
+        if (!m_query.exec()) {
+            throw data::DatabaseError(QStringLiteral("Erro ao executar a consulta:\n%1")
+                                          .arg(m_query.lastError().text()));
+        }
+    }
+
+    bool next(QSqlRecord &record) override
+    {
+        if (m_done)
+            return false;
+        if (!m_query.next()) {
+            m_done = true;
+            // The driver reports a failed fetch only through lastError().
+            if (m_query.lastError().isValid()) {
+                throw data::DatabaseError(QStringLiteral("Erro ao ler o resultado da consulta:\n%1")
+                                              .arg(m_query.lastError().text()));
+            }
+            m_query.finish();
+            return false;
+        }
+        record = m_query.record();
+        return true;
+    }
+
+private:
+    QSqlQuery m_query;
+    bool m_done = false;
+};
+
+} // namespace
+
 QList<QSqlRecord> SqlQueryRunner::select(const LayoutQuery &query)
 {
-    QSqlQuery q(m_database);
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!q.prepare(query.sql)) {
-        throw data::DatabaseError(
-            QStringLiteral("Erro ao preparar a consulta:\n%1").arg(q.lastError().text()));
-    }
-    for (const QVariant &value : query.values)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        throw data::DatabaseError(
-            QStringLiteral("Erro ao executar a consulta:\n%1").arg(q.lastError().text()));
-    }
+    SqlRowCursor cursor(m_database, query);
     QList<QSqlRecord> rows;
-    while (q.next())
-        rows.append(q.record());
+    QSqlRecord row;
+    while (cursor.next(row))
+        rows.append(row);
     return rows;
+}
+
+std::unique_ptr<RowCursor> SqlQueryRunner::open(const LayoutQuery &query)
+{
+    return std::make_unique<SqlRowCursor>(m_database, query);
 }
 
 } // namespace zolt::sagres

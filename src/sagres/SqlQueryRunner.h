@@ -9,11 +9,15 @@ namespace zolt::sagres {
 // Runs layout statements on the suite database. NUMERIC columns arrive as exact text (a money
 // value must not pass through a double before it is formatted). A failing statement throws
 // data::DatabaseError with the engine's message.
+//
+// open() reads through a forward-only statement: the engine hands the rows over as they are
+// fetched and nothing is kept behind the current one.
 class SqlQueryRunner : public QueryRunner
 {
 public:
     explicit SqlQueryRunner(QSqlDatabase database) : m_database(std::move(database)) {}
     QList<QSqlRecord> select(const LayoutQuery &query) override;
+    std::unique_ptr<RowCursor> open(const LayoutQuery &query) override;
 
 private:
     QSqlDatabase m_database;

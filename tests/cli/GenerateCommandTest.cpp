@@ -100,6 +100,9 @@ TEST_F(GenerateCommandTest, BadOptionsAreUsageErrorsWithThePortugueseText)
           "--answers", "talvez"},
          "Valor inválido para --answers: talvez (use stop ou continue)."},
         {{"--month", "1", "--entity", "1", "--accountant", "1", "--manager", "2", "--out", "/",
+          "--strategy", "rapida"},
+         "Valor inválido para --strategy: rapida (use set ou per-entry)."},
+        {{"--month", "1", "--entity", "1", "--accountant", "1", "--manager", "2", "--out", "/",
           "--consolidated", "--no-consolidated"},
          "Use --consolidated ou --no-consolidated, não os dois."},
         {{"--month", "1", "--entity", "42", "--accountant", "1", "--manager", "2", "--out", "/"},
@@ -115,7 +118,8 @@ TEST_F(GenerateCommandTest, BadOptionsAreUsageErrorsWithThePortugueseText)
     const CliRun help = cli({"--help"});
     EXPECT_EQ(help.code, cli::ExitCode::Ok);
     for (const char *option : {"--month", "--entity", "--accountant", "--manager", "--out",
-                               "--unit", "--no-consolidated", "--answers", "--user", "ZOLT_HOME"})
+                               "--unit", "--no-consolidated", "--answers", "--user", "--strategy",
+                               "ZOLT_HOME"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
 }
 
@@ -129,7 +133,9 @@ TEST_F(GenerateCommandTest, ExitCodesFollowTheRun)
                        "Orcamento\t0\t\tNenhuma Informação Encontrada\n"
                        "UnidadeOrcamentaria\t0\t\tNenhuma Informação Encontrada\n"
                        "Programas\t1\tCadastrosAuxiliares.xml\tGerado com Sucesso\n"
-                       "Acao\t0\t\tNenhuma Informação Encontrada\n");
+                       "Acao\t0\t\tNenhuma Informação Encontrada\n"
+                       "LancamentoContabil\t1\tLancamentosContabeis.xml\tGerado com Sucesso\n"
+                       "LancamentoContabilItem\t0\t\tNenhuma Informação Encontrada\n");
     EXPECT_EQ(run.err, "Arquivos Gerados Com Sucesso!\n");
     // The unit and the name default to the entity's own.
     EXPECT_TRUE(document("2").contains("<aux:codigoUnidGestora>101</aux:codigoUnidGestora>"));

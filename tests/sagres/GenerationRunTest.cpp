@@ -287,7 +287,8 @@ TEST_F(GenerationRunTest, FebruarySendsOnlyWhatWasInsertedInFebruary)
     EXPECT_EQ(prompter.texts(), QStringList{"Arquivos Gerados Com Sucesso!"});
     EXPECT_EQ(prompter.shown().last().icon, MessageIcon::Information);
     EXPECT_EQ(statusLines(),
-              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 1 1", "Acao 3 "}));
+              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 1 1", "Acao 3 ",
+                           "LancamentoContabil 1 1", "LancamentoContabilItem 3 "}));
     EXPECT_EQ(filesIn(monthFolder("2")), QStringList{"CadastrosAuxiliares.xml"});
     QFile doc(QDir(monthFolder("2")).filePath("CadastrosAuxiliares.xml"));
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
@@ -323,7 +324,8 @@ TEST_F(GenerationRunTest, MarchHasNothingToExport)
     EXPECT_EQ(result.status, Status::NothingToExport);
     EXPECT_EQ(prompter.texts(), QStringList{"Nenhum Arquivo para Ser Exportado!"});
     EXPECT_EQ(statusLines(),
-              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 3 ", "Acao 3 "}));
+              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 3 ", "Acao 3 ",
+                           "LancamentoContabil 3 ", "LancamentoContabilItem 3 "}));
     EXPECT_TRUE(QFile::exists(QDir(monthFolder("3")).filePath("CadastrosAuxiliares.xml")));
 }
 
@@ -333,7 +335,8 @@ TEST_F(GenerationRunTest, Month13WritesTheHeaderOnly)
     const GenerationResult result = generate();
     EXPECT_EQ(result.status, Status::NothingToExport);
     EXPECT_EQ(monitor.layouts, 1);
-    EXPECT_TRUE(statusLines().isEmpty());
+    // The closing entries are looked for; the fixture's journal has none.
+    EXPECT_EQ(statusLines(), QStringList({"LancamentoContabil 3 ", "LancamentoContabilItem 3 "}));
     QFile doc(QDir(monthFolder("13")).filePath("CadastrosAuxiliares.xml"));
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
     const QByteArray xml = doc.readAll();

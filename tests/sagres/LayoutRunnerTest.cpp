@@ -134,14 +134,14 @@ TEST(LayoutRunner, RunsStatusTitleRecordsAndCloseInOrder)
         {"a record fails its check",
          true,
          {row("1", "A"), row("2", ""), row("3", "C")},
-         {"status open", "title 9. TESTE", "start 3", "done 1", "done 2", "done 3", "layout done",
+         {"status open", "title 9. TESTE", "start 0", "done 1", "done 2", "done 3", "layout done",
           "status 0 3"},
          1,
          true},
         {"all records pass",
          true,
          {row("1", "A")},
-         {"status open", "title 9. TESTE", "start 1", "done 1", "layout done", "status 1 1"},
+         {"status open", "title 9. TESTE", "start 0", "done 1", "layout done", "status 1 1"},
          0,
          true},
         {"nothing found",
@@ -181,7 +181,7 @@ TEST(LayoutRunner, CancelBetweenRecordsAbortsSilentlyAndLeavesNoDocument)
     };
     EXPECT_THROW(f.runToFile(), SilentAbort);
     EXPECT_EQ(f.monitor.events,
-              QStringList({"status open", "title 9. TESTE", "start 3", "done 1", "done 2"}));
+              QStringList({"status open", "title 9. TESTE", "start 0", "done 1", "done 2"}));
     EXPECT_TRUE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

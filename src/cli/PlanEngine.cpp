@@ -1,0 +1,35 @@
+#include "cli/PlanEngine.h"
+
+#include "data/DatabaseError.h"
+#include "data/SqlValue.h"
+#include "data/TPCASPDataZOLT.h"
+#include "pcasp/TPCASP.h"
+#include "shell/config/DatabaseFileTest.h"
+#include "shell/config/PathResolver.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace zolt::cli {
+
+std::shared_ptr<const pcasp::IPCASP> openPlanEngine(const QSqlDatabase &suite,
+                                                    const config::PathResolver &resolver,
+                                                    const data::Credentials &credentials)
+{
+    QSqlQuery q(suite);
+    if (!q.exec(QStringLiteral("SELECT FIRST 1 EST, MEXER FROM CADCLI")))
+        throw data::DatabaseError(q.lastError().text());
+    QString state;
+    QString year;
+    if (q.next()) {
+        state = data::SqlValue::read(q, 0).toString().trimmed();
+        year = data::SqlValue::read(q, 1).toString().trimmed();
+    }
+    const data::DatabaseLocation plan = config::DatabaseFileTest::location(
+        resolver, QStringLiteral("TCE_PCASP.FDB"), QStringLiteral("TB"));
+    auto access = std::make_shared<data::TPCASPDataZOLT>(
+        suite, [plan] { return plan; }, credentials);
+    return std::shared_ptr<const pcasp::IPCASP>(pcasp::TPCASP::Create(state, year, access));
+}
+
+} // namespace zolt::cli

@@ -1,0 +1,256 @@
+#include "sagres/documents/LancamentosContabeis.h"
+
+#include "sagres/DocumentWriter.h"
+#include "sagres/ErrorLog.h"
+#include "sagres/GenerationError.h"
+#include "sagres/LayoutRunner.h"
+#include "sagres/RunContext.h"
+#include "sagres/RunMonitor.h"
+#include "sagres/SilentAbort.h"
+#include "sagres/StatusList.h"
+#include "sagres/documents/ContaCorrenteItems.h"
+#include "sagres/documents/ContaCorrenteLayout.h"
+#include "sagres/documents/PrestacaoContas.h"
+#include "sagres/documents/RecordFields.h"
+#include "sagres/documents/RevenueRelation.h"
+#include "util/DateRoutines.h"
+#include "util/DocumentValues.h"
+#include "util/TextRoutines.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace zolt::sagres {
+
+namespace {
+
+const QString kEntryElement = QStringLiteral("LancamentoContabil");
+const QString kItemElement = QStringLiteral("LancamentoContabilItem");
+
+QString dateRange(const RunContext &run, const QString &alias)
+{
+    return QStringLiteral("(%1.DATAE >= %2 AND %1.DATAE <= %3)").arg(alias, run.sDtIni, run.sDtFim);
+}
+
+} // namespace
+
+LancamentosContabeis::LancamentosContabeis(LayoutRunner &runner, const pcasp::IPCASP *engine,
+                                           const CodeTable &resourceSources, DiagnosticTrace &trace,
+                                           EntryStrategy strategy)
+    : m_runner(runner), m_engine(engine), m_sources(resourceSources), m_trace(trace),
+      m_strategy(strategy)
+{
+}
+
+QString LancamentosContabeis::entryTypeFilter(const QString &month)
+{
+    const QString code = month.left(2);
+    if (code == QLatin1String("13"))
+        return QStringLiteral(" AND (A.IE IN(32,33)) ");
+    if (code == QLatin1String("14"))
+        return QStringLiteral(" AND (A.IE = 34) ");
+    return QStringLiteral(" AND (A.IE < 32) ");
+}
+
+void LancamentosContabeis::Gera_LancamentosContabeis()
+{
+    const QString document = documentName();
+    StatusList &status = m_runner.status();
+    RunMonitor &monitor = m_runner.monitor();
+    m_errors = false;
+    m_done = 0;
+    status.ESCREVE_ESTATUS_XML(kEntryElement, document, StatusState::Filling, 0);
+    monitor.layoutTitle(QStringLiteral("LANCAMENTO CONTABIL"));
+    // The entries' line is closed at once with the count the progress still shows.
+    status.ESCREVE_ESTATUS_XML(kEntryElement, document, StatusState::Correct,
+                               m_runner.recordsShown());
+    status.ESCREVE_ESTATUS_XML(kItemElement, document, StatusState::Filling, 0);
+    monitor.layoutTitle(QStringLiteral("LANCAMENTO CONTABIL ITEM"));
+
+    loadHistories();
+    loadNonZeroEntries();
+    loadEntries();
+    StatusState state = StatusState::NothingFound;
+    if (!m_entries.isEmpty()) {
+        loadKinds();
+        writeDocument();
+        state = StatusState::Correct;
+    }
+
+    monitor.layoutDone();
+    if (m_errors)
+        state = StatusState::WithErrors;
+    status.ESCREVE_ESTATUS_XML(kItemElement, document, state, m_done);
+    m_runner.pollCancel();
+}
+
+// Step 2: one history per entry, the first the statement gives.
+void LancamentosContabeis::loadHistories()
+{
+    const RunContext &run = m_runner.context();
+    m_histories.clear();
+    const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
+        QStringLiteral("SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI FROM CONDIA_TCE D WHERE "
+                       "D.SEQ_SAGRES IS NOT NULL AND ") +
+            dateRange(run, QStringLiteral("D")) + run.entityFilterFor(QStringLiteral("D.UG")) +
+            QStringLiteral(" ORDER BY D.SEQ_SAGRES"),
+        {}});
+    QSqlRecord r;
+    while (rows->next(r)) {
+        const int seq = r.value(0).toInt();
+        if (!m_histories.contains(seq))
+            m_histories.insert(seq, r.value(1).toString());
+    }
+}
+
+// Step 3: the entries with an account whose net amount is not zero at two decimals; the
+// cash accounts count as one account per entity.
+void LancamentosContabeis::loadNonZeroEntries()
+{
+    const RunContext &run = m_runner.context();
+    m_nonZero.clear();
+    const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
+        QStringLiteral(
+            "SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO LIKE '111110100%' THEN '11111' || "
+            "SUBSTRING(CAST(100 - CAST(SUBSTRING(LPAD(E.CODAUDESP,6,'0') FROM 5 FOR 2) AS "
+            "INTEGER) AS VARCHAR(10)) FROM 1 FOR 2) || '0000000000000' ELSE A.BALCO END AS "
+            "BALCO, SUM(A.CREDI-A.DEBIT) AS VALOR FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON "
+            "E.EMPRESA = A.UG WHERE ") +
+            dateRange(run, QStringLiteral("A")) + QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL") +
+            run.entityFilterFor(QStringLiteral("A.UG")) +
+            QStringLiteral(
+                " GROUP BY 1,2,3 HAVING CAST(SUM(A.CREDI-A.DEBIT) AS NUMERIC(14,2)) <> 0"),
+        {}});
+    QSqlRecord r;
+    while (rows->next(r))
+        m_nonZero.insert(r.value(0).toInt());
+}
+
+// Step 5: one row per entry number, reversal flag, movement type and unit.
+void LancamentosContabeis::loadEntries()
+{
+    const RunContext &run = m_runner.context();
+    m_entries.clear();
+    const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
+        QStringLiteral(
+            "SELECT DISTINCT A.SEQ_SAGRES, CASE WHEN A.ESTORNO = 'S' THEN '2' ELSE '1' END AS "
+            "\"TIPOLANC\", A.DATAE, CASE WHEN A.IE < 4 THEN '1' WHEN A.IE >= 4 AND A.IE < 32 "
+            "THEN '2' WHEN A.IE >= 32 AND A.IE < 34 THEN '3' WHEN A.IE = 34 THEN '4' ELSE '0' END "
+            "AS \"TIPO\", CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('5','6') THEN "
+            "COALESCE(A.CODLO, E.CODLO_TCE) ELSE E.CODLO_TCE END AS \"CODLO_TCE\" FROM "
+            "CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = A.BALCO INNER JOIN TABEMPRESA E "
+            "ON E.EMPRESA = A.UG WHERE ") +
+            dateRange(run, QStringLiteral("A")) +
+            QStringLiteral(" AND A.BALCO IS NOT NULL AND A.SEQ_SAGRES IS NOT NULL") +
+            entryTypeFilter(run.month) + run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
+            QStringLiteral(" ORDER BY A.SEQ_SAGRES"),
+        {}});
+    QSqlRecord r;
+    while (rows->next(r)) {
+        m_entries.append(Entry{r.value(0).toInt(), fields::text(r, "TIPOLANC"),
+                               fields::date(r, "DATAE"), fields::text(r, "TIPO"),
+                               fields::text(r, "CODLO_TCE")});
+    }
+}
+
+// Step 6: the kind codes of each entry, in their text order.
+void LancamentosContabeis::loadKinds()
+{
+    const RunContext &run = m_runner.context();
+    m_kinds.clear();
+    const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
+        QStringLiteral(
+            "SELECT DISTINCT A.SEQ_SAGRES, CASE WHEN P.ESPECIFIC IS NULL OR P.ESPECIFIC = '' "
+            "THEN '(0)' ELSE TRIM(SUBSTRING(P.ESPECIFIC FROM 1 FOR 4)) END AS ESPECIFIC FROM "
+            "CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = A.BALCO INNER JOIN TABEMPRESA E "
+            "ON E.EMPRESA = A.UG WHERE ") +
+            dateRange(run, QStringLiteral("A")) + QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL") +
+            entryTypeFilter(run.month) + run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
+            QStringLiteral(" ORDER by 1, 2"),
+        {}});
+    QSqlRecord r;
+    while (rows->next(r))
+        m_kinds[r.value(0).toInt()].append(fields::text(r, "ESPECIFIC").trimmed());
+}
+
+void LancamentosContabeis::writeDocument()
+{
+    RunContext &run = m_runner.context();
+    if (!m_engine) {
+        throw GenerationError(QStringLiteral(
+            "O plano de contas não está disponível: as contas correntes dos lançamentos não "
+            "podem ser geradas."));
+    }
+    DocumentWriter doc(QDir(run.CaminhoTXT).filePath(fileName()), run.namespaceBase);
+    doc.beginRoot(QStringLiteral("lan:LancamentosContabeis"),
+                  QStringLiteral("LancamentosContabeis"),
+                  {{QStringLiteral("cc"), QStringLiteral("contasCorrentes")},
+                   {QStringLiteral("gen"), QStringLiteral("genericos")},
+                   {QStringLiteral("tab"), QStringLiteral("tabelasInternas")},
+                   {QStringLiteral("aux"), QStringLiteral("cadastrosAuxiliares")}});
+    PrestacaoContas::write(doc, run, QStringLiteral("aux"));
+
+    RevenueRelation revenues(m_runner.queries());
+    ContaCorrenteItems writer(run, m_runner.errorLog(), m_trace, m_sources, revenues);
+    const std::unique_ptr<EntryItemSource> items =
+        EntryItemSource::create(m_strategy, m_runner.queries(), *m_engine,
+                                m_entries.first().sequencia, m_entries.last().sequencia);
+
+    RunMonitor &monitor = m_runner.monitor();
+    monitor.recordsStarted(static_cast<int>(m_entries.size()));
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    for (const Entry &entry : m_entries) {
+        run.ARQUIVOEXPORTAR = true;
+        if (m_nonZero.contains(entry.sequencia))
+            writeEntry(entry, doc, *items, writer);
+        ++m_done;
+        if (sinceReport.elapsed() >= 100 || m_done == static_cast<int>(m_entries.size())) {
+            monitor.recordsDone(m_done);
+            monitor.processEvents();
+            sinceReport.restart();
+        }
+        if (run.Parar)
+            throw SilentAbort();
+    }
+    m_errors = writer.hasErrors();
+    doc.commit();
+}
+
+QString LancamentosContabeis::history(int sequencia) const
+{
+    const auto found = m_histories.constFind(sequencia);
+    QString text;
+    if (found != m_histories.constEnd() && !found->trimmed().isEmpty())
+        text = util::LIMPA_TEXTO(util::TIRA_QUEBRAS(found->left(150)));
+    else
+        text = QStringLiteral("HISTÓRICO NÃO INFORMADO");
+    if (text.size() < 40)
+        text += QStringLiteral(" COMPLEMENTO DE HISTORICO COMPLEMENTO DE HISTORICO");
+    return text;
+}
+
+void LancamentosContabeis::writeEntry(const Entry &entry, DocumentWriter &doc,
+                                      EntryItemSource &items, ContaCorrenteItems &writer)
+{
+    const QString sequencia = QString::number(entry.sequencia);
+    doc.beginElement(kEntryElement);
+    doc.textElement(QStringLiteral("numeroRegiOuLancamento"), util::CODIGO_XML(sequencia, 8));
+    doc.textElement(QStringLiteral("dataRegiOuLancamento"), util::FORMATA_DATA(entry.date));
+    doc.textElement(QStringLiteral("tipoLancContabil"), entry.tipoLanc);
+    doc.textElement(QStringLiteral("tipoMoviContabil"), entry.tipo);
+    doc.textElement(QStringLiteral("historicoRegiContabil"), history(entry.sequencia));
+    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), util::CODIGO_XML(entry.unit, 6));
+    RunMonitor &monitor = m_runner.monitor();
+    for (const QString &tipo : m_kinds.value(entry.sequencia)) {
+        const ContaCorrenteLayout *layout = ContaCorrenteLayout::forCode(tipo);
+        if (!layout)
+            continue;
+        monitor.layoutTitle(layout->title);
+        writer.write(*layout, sequencia, tipo, items.rows(layout->kind, tipo, entry.sequencia),
+                     doc);
+    }
+    doc.endElement();
+}
+
+} // namespace zolt::sagres
