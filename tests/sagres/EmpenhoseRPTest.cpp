@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -218,6 +219,43 @@ QByteArray header(const char *year, const char *month, const char *first, const 
            "</aux:diaFinaPresContas>\n  </emp:PrestacaoContas>\n";
 }
 
+// The records of one element, each as "field=value" of the fields asked for, joined by '|'.
+QStringList records(const QByteArray &xml, const QString &element, const QStringList &fieldNames)
+{
+    QStringList out;
+    QXmlStreamReader reader(xml);
+    QMap<QString, QString> current;
+    bool inRecord = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == element) {
+            inRecord = true;
+            current.clear();
+        } else if (reader.isStartElement() && inRecord) {
+            const QString name = reader.name().toString();
+            if (fieldNames.contains(name))
+                current.insert(name, reader.readElementText(QXmlStreamReader::SkipChildElements));
+        } else if (reader.isEndElement() && reader.name() == element) {
+            inRecord = false;
+            QStringList parts;
+            for (const QString &name : fieldNames)
+                parts << current.value(name);
+            out << parts.join(QLatin1Char('|'));
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return out;
+}
+
+QStringList payables(const QByteArray &xml)
+{
+    QStringList list = records(xml, QStringLiteral("RestosApagar"),
+                               {QStringLiteral("numeroRp"), QStringLiteral("tipoRestPagar"),
+                                QStringLiteral("valorEmpenho")});
+    list.sort();
+    return list;
+}
+
 } // namespace
 
 TEST_F(EmpenhoseRPTest, MarchWritesCommitmentsAndWithholdings)
@@ -331,9 +369,26 @@ TEST_F(EmpenhoseRPTest, MarchWritesCommitmentsAndWithholdings)
         "    <emp:tipoRetencao>5</emp:tipoRetencao>\n"
         "    <emp:valorRetencao>0000000000020.00</emp:valorRetencao>\n"
         "  </emp:Retencao>\n"
+        "  <emp:RetencaoRP>\n"
+        "    <emp:codigoUnidOrcamentaria>000101</emp:codigoUnidOrcamentaria>\n"
+        "    <emp:anoEmisRp>2013</emp:anoEmisRp>\n"
+        "    <emp:numeroEmpenho>0000500</emp:numeroEmpenho>\n"
+        "    <emp:naDocumento>000092</emp:naDocumento>\n"
+        "    <emp:tipoRetencao>1</emp:tipoRetencao>\n"
+        "    <emp:valorRetencao>0000000000050.00</emp:valorRetencao>\n"
+        "  </emp:RetencaoRP>\n"
+        "  <emp:RetencaoRP>\n"
+        "    <emp:codigoUnidOrcamentaria>000101</emp:codigoUnidOrcamentaria>\n"
+        "    <emp:anoEmisRp>2012</emp:anoEmisRp>\n"
+        "    <emp:numeroEmpenho>0000501</emp:numeroEmpenho>\n"
+        "    <emp:naDocumento>000000</emp:naDocumento>\n"
+        "    <emp:tipoRetencao>2</emp:tipoRetencao>\n"
+        "    <emp:valorRetencao>0000000000030.00</emp:valorRetencao>\n"
+        "  </emp:RetencaoRP>\n"
         "</emp:EmpenhoseRP>\n";
     EXPECT_EQ(run.xml.toStdString(), expected.toStdString());
-    EXPECT_EQ(run.status, QStringList({"Empenho 0 3", "Retencao 1 3"}));
+    EXPECT_EQ(run.status,
+              QStringList({"Empenho 0 3", "Retencao 1 3", "RestosApagar 3 ", "RetencaoRP 1 2"}));
     EXPECT_EQ(run.errors,
               QStringList({"15/000002/SUBELEMENTO INFORMADO NO EMPENHO - [3.1.90.11 (042) ] NA "
                            "ENTIDADE  1 NÃO É VÁLIDO",
@@ -341,6 +396,120 @@ TEST_F(EmpenhoseRPTest, MarchWritesCommitmentsAndWithholdings)
                            "ENTIDADE  1 NÃO É VÁLIDO",
                            "15/0202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA",
                            "15/3/CPF/CNPJ DO CREDOR INVALIDO"}));
+}
+
+TEST_F(EmpenhoseRPTest, JanuaryDeclaresTheOpenBalanceOfEarlierYears)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const Outcome run = generate(QStringLiteral("01"), QStringLiteral("2014"));
+    // Processed: the whole commitment, whatever was liquidated. Non-processed: what was left
+    // to liquidate, personnel apart from 2013 on; fully liquidated, absorbed entities and
+    // recent ones without category are not sent.
+    EXPECT_EQ(payables(run.xml),
+              QStringList({"0000500|1|0000000001000.00", "0000501|2|0000000000500.00",
+                           "0000502|3|0000000000600.00", "0000505|2|0000000000040.00",
+                           "0000507|1|0000000000070.00", "0000508|1|0000000000060.00"}));
+    EXPECT_TRUE(run.xml.contains(
+        "  <emp:RestosApagar>\n"
+        "    <emp:codigoUnidOrcamentaria>000101</emp:codigoUnidOrcamentaria>\n"
+        "    <emp:codigoFuncao>4</emp:codigoFuncao>\n"
+        "    <emp:codigoSubFuncao>122</emp:codigoSubFuncao>\n"
+        "    <emp:codigoPrograma>0001</emp:codigoPrograma>\n"
+        "    <emp:codigoAcao>2001</emp:codigoAcao>\n"
+        "    <emp:codigoCateEconomica>3</emp:codigoCateEconomica>\n"
+        "    <emp:codigoNatuDespesa>3</emp:codigoNatuDespesa>\n"
+        "    <emp:codigoModaAplicacao>90</emp:codigoModaAplicacao>\n"
+        "    <emp:codigoElemDespesa>30</emp:codigoElemDespesa>\n"
+        "    <emp:codigoSubeDespesa>30045</emp:codigoSubeDespesa>\n"
+        "    <emp:tipoFontRecurso>100</emp:tipoFontRecurso>\n"
+        "    <emp:anoEmisEmpenho>2013</emp:anoEmisEmpenho>\n"
+        "    <emp:numeroRp>0000500</emp:numeroRp>\n"
+        "    <emp:dataEmisRp>2013-06-01</emp:dataEmisRp>\n"
+        "    <emp:tipoModaLicitacao>0</emp:tipoModaLicitacao>\n"
+        "    <emp:naProcLicitatorio>\n"
+        "      <gen:numero>000008</gen:numero>\n"
+        "      <gen:ano>2013</gen:ano>\n"
+        "    </emp:naProcLicitatorio>\n"
+        "    <emp:historicoRp>RESTO PROCESSADO TEXTO COMPLEMENTAR DO EMPENHO DE DESPESA DA "
+        "ENTIDADE</emp:historicoRp>\n"
+        "    <emp:cpfOrdeDespesa>12345678909</emp:cpfOrdeDespesa>\n"
+        "    <emp:cpfCnpjCredor>12345678000195</emp:cpfCnpjCredor>\n"
+        "    <emp:codigoAplicacao>100</emp:codigoAplicacao>\n"
+        "    <emp:tipoEmpenho>1</emp:tipoEmpenho>\n"
+        "    <emp:valorEmpenho>0000000001000.00</emp:valorEmpenho>\n"
+        "    <emp:tipoRestPagar>1</emp:tipoRestPagar>\n"
+        "  </emp:RestosApagar>\n"))
+        << run.xml.toStdString();
+    // An exemption sends no number but keeps the year; a unit of 99 sends no creditor.
+    const QStringList details =
+        records(run.xml, QStringLiteral("RestosApagar"),
+                {QStringLiteral("numeroRp"), QStringLiteral("tipoModaLicitacao"),
+                 QStringLiteral("numero"), QStringLiteral("ano"), QStringLiteral("cpfCnpjCredor"),
+                 QStringLiteral("cpfOrdeDespesa"), QStringLiteral("codigoFuncao")});
+    EXPECT_TRUE(details.contains("0000501|6|000000|2012|00000000000000|12345678909|4"));
+    EXPECT_TRUE(details.contains("0000507|9|000000|0000||00000000000|4"));
+    EXPECT_TRUE(details.contains("0000508|9|000000|0000|12345678000195|00000000000|0"));
+    EXPECT_EQ(run.errors,
+              QStringList({"17/000501/SUBELEMENTO INFORMADO NO EMPENHO - [3.1.90.11 (042) ] NÃO É "
+                           "VÁLIDO",
+                           "17/000502/SUBELEMENTO INFORMADO NO EMPENHO - [3.1.90.11 (042) ] NÃO É "
+                           "VÁLIDO",
+                           "17/000505/SUBELEMENTO INFORMADO NO EMPENHO - [... (0) ] NÃO É VÁLIDO",
+                           "17/000507/1/EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA",
+                           "17/000508/EMPENHO - FUNCAO, SUB, PROG,PROJATIV IVALIDO",
+                           "18/202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA"}));
+    EXPECT_EQ(run.status.at(2), "RestosApagar 0 6");
+}
+
+TEST_F(EmpenhoseRPTest, DecemberDeclaresTheYearsUnpaidCommitments)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const Outcome run = generate(QStringLiteral("12"), QStringLiteral("2014"));
+    // 1 is partly liquidated: two records. 2 is personnel: kind 3. 3 has no category of its
+    // own: its processed amount alone, with the allocation's codes.
+    EXPECT_EQ(payables(run.xml),
+              QStringList({"0000001|1|0000000000400.00", "0000001|2|0000000000500.50",
+                           "0000002|3|0000000000800.00", "0000003|1|0000000000100.00"}));
+    const QStringList third =
+        records(run.xml, QStringLiteral("RestosApagar"),
+                {QStringLiteral("numeroRp"), QStringLiteral("codigoElemDespesa"),
+                 QStringLiteral("codigoSubeDespesa"), QStringLiteral("cpfCnpjCredor"),
+                 QStringLiteral("codigoPrograma")});
+    EXPECT_TRUE(third.contains("0000003|30|30045|00000000000000|0001"))
+        << third.join(' ').toStdString();
+    EXPECT_EQ(run.errors,
+              QStringList({"17/000002/SUBELEMENTO INFORMADO NO EMPENHO - [3.1.90.11 (042) ] NÃO É "
+                           "VÁLIDO",
+                           "17/000003/CÓDIGO DE APLICAÇÃO INFORMADO NO EMPENHO - [999] NÃO É "
+                           "VÁLIDO",
+                           "17/3/CPF/CNPJ CREDOR INVALIDO",
+                           "18/202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA"}));
+}
+
+TEST_F(EmpenhoseRPTest, From2015WithholdingsNameTheLiquidation)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const Outcome run = generate(QStringLiteral("03"), QStringLiteral("2015"));
+    EXPECT_EQ(run.status,
+              QStringList({"Empenho 3 ", "Retencao 1 1", "RestosApagar 3 ", "RetencaoRP 1 1"}));
+    EXPECT_TRUE(
+        run.xml.endsWith("  <emp:Retencao>\n"
+                         "    <emp:codigoUnidOrcamentaria>000101</emp:codigoUnidOrcamentaria>\n"
+                         "    <emp:numeroEmpenho>0000001</emp:numeroEmpenho>\n"
+                         "    <emp:numeroDocuLiquidacao>000003</emp:numeroDocuLiquidacao>\n"
+                         "    <emp:tipoRetencao>2</emp:tipoRetencao>\n"
+                         "    <emp:valorRetencao>0000000000008.00</emp:valorRetencao>\n"
+                         "  </emp:Retencao>\n"
+                         "  <emp:RetencaoRP>\n"
+                         "    <emp:codigoUnidOrcamentaria>000101</emp:codigoUnidOrcamentaria>\n"
+                         "    <emp:anoEmisRp>2013</emp:anoEmisRp>\n"
+                         "    <emp:numeroRp>0000500</emp:numeroRp>\n"
+                         "    <emp:numeroDocuLiquidacao>000002</emp:numeroDocuLiquidacao>\n"
+                         "    <emp:tipoRetencao>1</emp:tipoRetencao>\n"
+                         "    <emp:valorRetencao>0000000000012.34</emp:valorRetencao>\n"
+                         "  </emp:RetencaoRP>\n"
+                         "</emp:EmpenhoseRP>\n"))
+        << run.xml.toStdString();
 }
 
 TEST_F(EmpenhoseRPTest, ClosingMonthsWriteTheHeaderOnly)

@@ -8,7 +8,9 @@
 #include "sagres/RunMonitor.h"
 #include "sagres/documents/Empenhos.h"
 #include "sagres/documents/PrestacaoContas.h"
+#include "sagres/documents/RestosInscritos.h"
 #include "sagres/documents/Retencao.h"
+#include "sagres/documents/RetencaoRestos.h"
 
 #include <QDir>
 
@@ -19,7 +21,8 @@ std::vector<std::unique_ptr<Layout>> EmpenhoseRP::layouts(const CourtTables &tab
     std::vector<std::unique_ptr<Layout>> list;
     list.push_back(std::make_unique<Empenhos>(tables));
     list.push_back(std::make_unique<Retencao>());
-    // The carried-over payables and their withholdings follow here.
+    list.push_back(std::make_unique<RestosInscritos>(tables));
+    list.push_back(std::make_unique<RetencaoRestos>());
     return list;
 }
 
