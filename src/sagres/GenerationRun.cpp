@@ -12,6 +12,7 @@
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/documents/CadastrosAuxiliares.h"
+#include "sagres/documents/EmpenhoseRP.h"
 #include "shell/AppException.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigError.h"
@@ -88,7 +89,7 @@ GenerationRun::~GenerationRun() = default;
 
 QStringList GenerationRun::documentFiles()
 {
-    return {CadastrosAuxiliares::fileName()};
+    return {CadastrosAuxiliares::fileName(), EmpenhoseRP::fileName()};
 }
 
 GenerationResult GenerationRun::run(const GenerationInputs &inputs)
@@ -247,6 +248,7 @@ void GenerationRun::buildDocuments()
     CadastrosAuxiliares(runner).Gera_CadastrosAuxiliares();
     // Gera_LancamentosContabeis (accounting entries and their account details) comes next,
     // then Gera_EmpenhoseRP (commitments and carried-over payables).
+    EmpenhoseRP(runner, m_courtTables).Gera_EmpenhoseRP();
 }
 
 void GenerationRun::endOfRun(GenerationResult &result)
