@@ -69,18 +69,19 @@ QString columns(const QString &unit, const QString &cfpro, const QString &catec,
     return out.join(QStringLiteral(", "));
 }
 
-// One kind's records: the rows of one select grouped by the record's columns, the amounts
-// summed.
-QString grouped(const QString &kind, const QString &select)
+// Records of the rows of a select: grouped by the record's columns and kind, the amounts summed.
+QString grouped(const QString &select)
 {
     const QString names = columnNames().join(QStringLiteral(", "));
-    return QStringLiteral("SELECT %1, CAST('%2' AS CHAR(1)) AS TIPORP, SUM(X.AMOUNT) AS VADEM"
-                          " FROM (%3) X GROUP BY %1")
-        .arg(names, kind, select);
+    return QStringLiteral("SELECT %1, X.TIPORP, SUM(X.AMOUNT) AS VADEM FROM (%2) X"
+                          " GROUP BY %1, X.TIPORP")
+        .arg(names, select);
 }
 
-// The three kinds together, each with the CPF of the authorizer whose term covers the first
-// day of the reference month (the first one found when terms overlap).
+// The kinds together (UNION ALL: the kinds differ and each select is grouped, so no row can
+// repeat, and the engine need not sort the payables once more to find out), each with the CPF
+// of the authorizer whose term covers the first day of the reference month (the first one
+// found when terms overlap).
 QString withAuthorizer(const RunContext &run, const QStringList &kinds)
 {
     // The order a union without duplicates gives: by every column in turn.
@@ -106,41 +107,47 @@ QString personnelSet(const QString &catec)
         .arg(part(catec, 5, 2), part(catec, 3, 1), element, part(catec, 11, 2));
 }
 
-// The union of the Part is written UNION ALL: the kinds differ, and each select is grouped, so
-// no row can repeat, and the engine need not sort the payables once more to find out.
+// The kinds of one payable: a payable unpaid at the end of the year is declared for what was
+// liquidated and not paid (kind 1) and for what was not liquidated (kind 2, or 3 for the
+// personnel set). The year's payables are computed once and each row is taken once per kind
+// (the three-row table joined to it), instead of a union of three selects that would compute
+// them three times; the rows are the same.
 QString december(const RunContext &run)
 {
     const QString endOfYear = QStringLiteral("'31.12.%1'").arg(run.yearNumber());
     const QString catec = QStringLiteral("COALESCE(A.CATEC, B.CATEC)");
-    const QString from = QStringLiteral(" FROM CALCULA_APAGAR(%1) Z"
-                                        " JOIN DESPES A ON Z.PKEMP = A.PKEMP"
-                                        " JOIN DESDIS B ON B.FICHA = A.FICHA"
-                                        " JOIN DESFOR C ON C.CODIF = A.CODIF"
-                                        " JOIN TABEMPRESA D ON D.EMPRESA = B.EMPRESA"
-                                        " LEFT JOIN TABCATEC T ON T.CATEC = %2"
-                                        " WHERE A.DATAE BETWEEN '01.01.%3' AND %1 AND B.EXTRA = 'N'"
-                                        " AND Z.VADEM > 0")
-                             .arg(endOfYear, catec, QString::number(run.yearNumber()));
-    const QString head =
-        QStringLiteral("SELECT ") + columns(QStringLiteral("COALESCE(A.CODLO_ANT, B.CODLO)"),
-                                            QStringLiteral("COALESCE(A.CFPRO_ANT, B.CFPRO)"), catec,
-                                            QStringLiteral("B.FONGRUPO"));
-    const QString filter = run.entityFilterFor(QStringLiteral("B.EMPRESA"));
     const QString set = personnelSet(QStringLiteral("A.CATEC"));
-    return withAuthorizer(
-        run,
-        {grouped(QStringLiteral("1"), head + QStringLiteral(", Z.PROCESSADO AS AMOUNT") + from +
-                                          QStringLiteral(" AND Z.PROCESSADO > 0") + filter),
-         grouped(QStringLiteral("2"), head + QStringLiteral(", Z.NPROCESSADO AS AMOUNT") + from +
-                                          QStringLiteral(" AND Z.NPROCESSADO > 0") +
-                                          QStringLiteral(" AND NOT ") + set + filter),
-         grouped(QStringLiteral("3"), head + QStringLiteral(", Z.NPROCESSADO AS AMOUNT") + from +
-                                          QStringLiteral(" AND Z.NPROCESSADO > 0") +
-                                          QStringLiteral(" AND ") + set + filter)});
+    // The left join keeps the procedure the outer stream, so that it runs once.
+    const QString select =
+        QStringLiteral("SELECT ") +
+        columns(QStringLiteral("COALESCE(A.CODLO_ANT, B.CODLO)"),
+                QStringLiteral("COALESCE(A.CFPRO_ANT, B.CFPRO)"), catec,
+                QStringLiteral("B.FONGRUPO")) +
+        QStringLiteral(", K.TIPORP, IIF(K.TIPORP = '1', Z.PROCESSADO, Z.NPROCESSADO) AS AMOUNT"
+                       " FROM CALCULA_APAGAR(%1) Z"
+                       " LEFT JOIN (SELECT CAST('1' AS CHAR(1)) AS TIPORP FROM RDB$DATABASE"
+                       " UNION ALL SELECT '2' FROM RDB$DATABASE"
+                       " UNION ALL SELECT '3' FROM RDB$DATABASE) K ON 1 = 1"
+                       " JOIN DESPES A ON Z.PKEMP = A.PKEMP"
+                       " JOIN DESDIS B ON B.FICHA = A.FICHA"
+                       " JOIN DESFOR C ON C.CODIF = A.CODIF"
+                       " JOIN TABEMPRESA D ON D.EMPRESA = B.EMPRESA"
+                       " LEFT JOIN TABCATEC T ON T.CATEC = %2"
+                       " WHERE A.DATAE BETWEEN '01.01.%3' AND %1 AND B.EXTRA = 'N'"
+                       " AND Z.VADEM > 0"
+                       " AND ((K.TIPORP = '1' AND Z.PROCESSADO > 0)"
+                       " OR (K.TIPORP = '2' AND Z.NPROCESSADO > 0 AND NOT %4)"
+                       " OR (K.TIPORP = '3' AND Z.NPROCESSADO > 0 AND %4)) %5")
+            .arg(endOfYear, catec, QString::number(run.yearNumber()), set,
+                 run.entityFilterFor(QStringLiteral("B.EMPRESA")));
+    return withAuthorizer(run, {grouped(select)});
 }
 
 QString january(const RunContext &run)
 {
+    const auto kind = [](const QString &k) {
+        return QStringLiteral(", CAST('%1' AS CHAR(1)) AS TIPORP, ").arg(k);
+    };
     const QString year = QString::number(run.yearNumber());
     const QString from = QStringLiteral(" FROM DESPES A"
                                         " JOIN DESDIS B ON B.FICHA = A.FICHA"
@@ -164,17 +171,14 @@ QString january(const RunContext &run)
     const QString recent = QStringLiteral("A.DATAE >= '01.01.2013'");
     return withAuthorizer(
         run,
-        {grouped(QStringLiteral("3"),
-                 head + QStringLiteral(", ") + open + QStringLiteral(" AS AMOUNT") + from +
-                     QStringLiteral(" AND B.RPROC = 'N' AND ") + recent + QStringLiteral(" AND ") +
-                     set + QStringLiteral(" AND ") + open + QStringLiteral(" <> 0") + filter),
-         grouped(QStringLiteral("1"), head + QStringLiteral(", A.VADEM AS AMOUNT") + from +
-                                          QStringLiteral(" AND B.RPROC = 'S'") + filter),
-         grouped(QStringLiteral("2"),
-                 head + QStringLiteral(", ") + open + QStringLiteral(" AS AMOUNT") + from +
-                     QStringLiteral(" AND B.RPROC = 'N' AND (NOT ") + set +
-                     QStringLiteral(" OR NOT ") + recent + QStringLiteral(") AND ") + open +
-                     QStringLiteral(" <> 0") + filter)});
+        {grouped(head + kind(QStringLiteral("3")) + open + QStringLiteral(" AS AMOUNT") + from +
+                 QStringLiteral(" AND B.RPROC = 'N' AND ") + recent + QStringLiteral(" AND ") +
+                 set + QStringLiteral(" AND ") + open + QStringLiteral(" <> 0") + filter),
+         grouped(head + kind(QStringLiteral("1")) + QStringLiteral("A.VADEM AS AMOUNT") + from +
+                 QStringLiteral(" AND B.RPROC = 'S'") + filter),
+         grouped(head + kind(QStringLiteral("2")) + open + QStringLiteral(" AS AMOUNT") + from +
+                 QStringLiteral(" AND B.RPROC = 'N' AND (NOT ") + set + QStringLiteral(" OR NOT ") +
+                 recent + QStringLiteral(") AND ") + open + QStringLiteral(" <> 0") + filter)});
 }
 
 } // namespace zolt::sagres::RestosInscritosQuery
