@@ -67,7 +67,7 @@ INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, LICIT, PROCLIC, PRO
 INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, LICIT, PROCLIC, PRODU, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, CATEC, CODIF, VINGRUPO, VINCODIGO) VALUES (2, 2, '000002', '2014-03-11', 800, 'ES', NULL, NULL, 'FOLHA DE PAGAMENTO DOS SERVIDORES EFETIVOS DA SECRETARIA DE SAUDE', '3', '1', '90', '11', '42', '3.1.90.11.42', 1, '100', '001');
 INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, LICIT, PROCLIC, PRODU, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, CATEC, CODIF, VINGRUPO, VINCODIGO) VALUES (3, 1, '000003', '2014-03-12', 300, 'GL', 'DISPENSA', '5/2014', NULL, '3', '3', '90', '39', '07', NULL, 3, '999', '001');
 INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CODIF, VINGRUPO, VINCODIGO) VALUES (4, 1, '000004', '2014-03-13', 0, 'OR', '3', '3', '90', '30', 2, '100', '001');
-INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CODIF, VINGRUPO, VINCODIGO) VALUES (5, 1, '000005', '2014-04-01', 10, 'OR', '3', '3', '90', '30', 2, '100', '001');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, LICIT, PROCLIC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CODIF, VINGRUPO, VINCODIGO) VALUES (5, 1, '000005', '2014-04-01', 10, 'OR', 'CONVITE', '99999999999', '3', '3', '90', '30', 2, '100', '001');
 INSERT INTO DESSUB (PKEMP, NUMSUB, DTLIQ, VALIQ) VALUES (1, 1, '2014-04-01', 1000);
 INSERT INTO DESSUB (PKEMP, NUMSUB, VAPAG, DTPAG) VALUES (1, 2, 600, '2014-04-10');
 INSERT INTO DESSUB (PKEMP, NUMSUB, DTLIQ, VALIQ) VALUES (3, 1, '2014-05-01', 100);
@@ -146,7 +146,8 @@ protected:
         codes.save(QDir(folder).filePath(CourtTables::applicationCodesFile()));
     }
 
-    static Outcome generate(const QString &month, const QString &year, bool withTables = true)
+    static Outcome generate(const QString &month, const QString &year, bool withTables = true,
+                            const QString &numbering = QStringLiteral("P"))
     {
         test::TempDir out;
         test::TempDir tablesDir;
@@ -164,7 +165,7 @@ protected:
         context.cpfGestor = QStringLiteral("555.666.777-88");
         context.namespaceBase = QStringLiteral("http://court.test");
         context.FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1,2)) ");
-        context.TipoNEMPG = QStringLiteral("P");
+        context.TipoNEMPG = numbering;
         context.computePeriod();
         context.CaminhoTXT = out.path();
 
@@ -543,4 +544,28 @@ TEST_F(EmpenhoseRPTest, TwoAuthorizersAtOnceStopTheDocumentWithTheUnit)
                                               "Unidade Orçamentária [0101] em 10/03/2014")))
         << run.failure.toStdString();
     EXPECT_TRUE(run.xml.isEmpty());
+}
+
+TEST_F(EmpenhoseRPTest, AProcessNumberTooLargeIsLoggedAndSentAsZeros)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const Outcome run = generate(QStringLiteral("04"), QStringLiteral("2014"));
+    EXPECT_EQ(run.errors.value(0),
+              "15/000005/NÚMERO DO PROCESSO LICITATÓRIO INVÁLIDO: 99999999999");
+    EXPECT_TRUE(run.xml.contains("    <emp:naProcLicitatorio>\n"
+                                 "      <gen:numero>000000</gen:numero>\n"
+                                 "      <gen:ano>0000</gen:ano>\n"))
+        << run.xml.toStdString();
+    EXPECT_EQ(run.status.value(0), "Empenho 0 1");
+}
+
+// The commitment numbers follow the client's numbering kind.
+TEST_F(EmpenhoseRPTest, NumbersFollowTheNumberingKind)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const Outcome run =
+        generate(QStringLiteral("03"), QStringLiteral("2015"), true, QStringLiteral("D"));
+    EXPECT_TRUE(run.xml.contains("<emp:numeroEmpenho>0010000</emp:numeroEmpenho>"))
+        << run.xml.toStdString();
+    EXPECT_TRUE(run.xml.contains("<emp:numeroRp>0000005</emp:numeroRp>"));
 }
