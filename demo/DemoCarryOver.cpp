@@ -21,6 +21,7 @@ void DemoCarryOver::write()
 {
     writeAllocations();
     writePayables();
+    reserveWithholdings();
     writeOpening();
 }
 
@@ -123,6 +124,25 @@ void DemoCarryOver::writePayables()
             m_context.table(u("DESSUB"), cols("PKEMP,NUMSUB,DTLIQ,VALIQ,VAPAG,DTPAG"))
                 .insert({p.pkemp, 1, p.date.addDays(10), Money{p.amount}, DbValue(), DbValue()});
         m_payables.append(p);
+    }
+}
+
+// January, June and December each pay a payable of the city hall with tax withheld, so that
+// those months' commitments documents carry withholdings on carried-over payables.
+void DemoCarryOver::reserveWithholdings()
+{
+    const QList<DemoUnit> units = DemoCatalog::units();
+    int next = 0;
+    for (const int month : {1, 6, 12}) {
+        for (; next < m_payables.size(); ++next) {
+            Payable &p = m_payables[next];
+            if (p.month == 0 || p.cancel || units.at(p.unitIndex).empresa != 1)
+                continue;
+            p.month = month;
+            p.withholding = true;
+            ++next;
+            break;
+        }
     }
 }
 
@@ -258,7 +278,7 @@ void DemoCarryOver::settle(const Payable &p, const QDate &date)
     payment.codif = p.codif;
     payment.history = u("PAGAMENTO DE RESTOS A PAGAR, EMPENHO ") + p.nempg;
     // Services of the city hall paid as carried-over payables have their tax withheld too.
-    const bool withholding = d.ug == 1 && p.pkemp % 3 == 0;
+    const bool withholding = d.ug == 1 && (p.pkemp % 3 == 0 || p.withholding);
     if (withholding) {
         payment.withheld = p.amount * 50 / 1000;
         payment.withholdingFicha = 4;

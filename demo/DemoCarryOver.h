@@ -29,9 +29,11 @@ private:
         bool processed = false;
         int month = 0; // month of its settlement this year; 0: stays open
         bool cancel = false;
+        bool withholding = false; // its payment has tax withheld whatever its key
     };
     void writeAllocations();
     void writePayables();
+    void reserveWithholdings();
     void writeOpening();
     JournalDetail detailOf(const Payable &p) const;
     void settle(const Payable &p, const QDate &date);

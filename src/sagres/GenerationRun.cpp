@@ -15,6 +15,7 @@
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/documents/CadastrosAuxiliares.h"
 #include "sagres/documents/LancamentosContabeis.h"
+#include "sagres/documents/EmpenhoseRP.h"
 #include "shell/AppException.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigError.h"
@@ -94,7 +95,8 @@ GenerationRun::~GenerationRun() = default;
 
 QStringList GenerationRun::documentFiles()
 {
-    return {CadastrosAuxiliares::fileName(), LancamentosContabeis::fileName()};
+    return {CadastrosAuxiliares::fileName(), LancamentosContabeis::fileName(),
+            EmpenhoseRP::fileName()};
 }
 
 GenerationResult GenerationRun::run(const GenerationInputs &inputs)
@@ -261,8 +263,7 @@ void GenerationRun::buildDocuments()
     LancamentosContabeis(runner, m_environment.PCASP_OBJ.get(), m_courtTables.cdsFONGRUPO(),
                          m_trace, m_inputs.entryStrategy)
         .Gera_LancamentosContabeis();
-    // Gera_LancamentosContabeis (accounting entries and their account details) comes next,
-    // then Gera_EmpenhoseRP (commitments and carried-over payables).
+    EmpenhoseRP(runner, m_courtTables).Gera_EmpenhoseRP();
 }
 
 void GenerationRun::endOfRun(GenerationResult &result)

@@ -5,6 +5,7 @@
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/TfrmGeraArquivoXML.h"
 #include "cli/CliApplication.h"
+#include "cli/ExitCode.h"
 #include "data/Tdm.h"
 #include "relationships/EntitySearch.h"
 #include "sagres/GenerationParameters.h"
@@ -43,6 +44,8 @@ using Status = sagres::GenerationResult::Status;
 namespace {
 
 const QString kSuccess = QStringLiteral("Arquivos Gerados Com Sucesso!");
+const QString kWithErrors =
+    QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
 const QString kCancelled = QStringLiteral("Operação Cancelada pelo Usuário!");
 
 // Runs act on the next modal dialog of type Dialog once it is up (the pickers are modal over a
@@ -194,15 +197,16 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
     w->edCaminho()->setText(out);
     w->btnGeraArq()->click();
 
+    // The demo's unit without a payment authorizer is logged by the commitments document.
     ASSERT_TRUE(w->lastResult().has_value());
-    EXPECT_EQ(w->lastResult()->status, Status::GeneratedCorrectly)
+    EXPECT_EQ(w->lastResult()->status, Status::GeneratedWithErrors)
         << m_prompter.texts().join('\n').toStdString();
     ASSERT_EQ(m_prompter.shown().size(), 1) << m_prompter.texts().join('\n').toStdString();
-    EXPECT_EQ(m_prompter.shown()[0].text, kSuccess);
-    EXPECT_EQ(m_prompter.shown()[0].icon, shell::MessageIcon::Information);
+    EXPECT_EQ(m_prompter.shown()[0].text, kWithErrors);
+    EXPECT_EQ(m_prompter.shown()[0].icon, shell::MessageIcon::Warning);
     EXPECT_TRUE(w->btnGeraArq()->isEnabled());
-    EXPECT_FALSE(w->btnVisualizar()->isVisibleTo(w));
-    EXPECT_FALSE(w->errorPanelShown());
+    EXPECT_TRUE(w->btnVisualizar()->isVisibleTo(w));
+    EXPECT_TRUE(w->errorPanelShown());
     EXPECT_EQ(w->GTodos()->value(), 0);
     EXPECT_TRUE(w->lblStatus()->text().isEmpty());
 
@@ -223,13 +227,22 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
                                                cliStream, errStream);
     cliStream.flush();
     errStream.flush();
-    ASSERT_EQ(code, 0) << cliErrors.toStdString();
-    const QByteArray document = readAll(out + QStringLiteral("/1/CadastrosAuxiliares.xml"));
-    ASSERT_FALSE(document.isEmpty());
-    EXPECT_EQ(document, readAll(cliOut + QStringLiteral("/1/CadastrosAuxiliares.xml")));
+    ASSERT_EQ(code, int(cli::ExitCode::GeneratedWithErrors)) << cliErrors.toStdString();
+    for (const QString &file : sagres::GenerationRun::documentFiles()) {
+        const QByteArray document = readAll(out + QStringLiteral("/1/") + file);
+        ASSERT_FALSE(document.isEmpty()) << file.toStdString();
+        EXPECT_EQ(document, readAll(cliOut + QStringLiteral("/1/") + file)) << file.toStdString();
+    }
     QStringList cliLines = cliText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(cliLines.isEmpty());
     cliLines.removeFirst(); // the heading
+    // The error log the tool prints after the status lines is not one of them.
+    for (qsizetype i = 0; i < cliLines.size(); ++i) {
+        if (cliLines.at(i).startsWith(QLatin1String("Log de erros"))) {
+            cliLines = cliLines.mid(0, i);
+            break;
+        }
+    }
     EXPECT_EQ(statusLines(w), cliLines);
     EXPECT_GE(statusLines(w).size(), 4);
 

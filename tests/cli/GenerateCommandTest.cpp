@@ -135,7 +135,11 @@ TEST_F(GenerateCommandTest, ExitCodesFollowTheRun)
                        "Programas\t1\tCadastrosAuxiliares.xml\tGerado com Sucesso\n"
                        "Acao\t0\t\tNenhuma Informação Encontrada\n"
                        "LancamentoContabil\t1\tLancamentosContabeis.xml\tGerado com Sucesso\n"
-                       "LancamentoContabilItem\t0\t\tNenhuma Informação Encontrada\n");
+                       "LancamentoContabilItem\t0\t\tNenhuma Informação Encontrada\n"
+                       "Empenho\t0\t\tNenhuma Informação Encontrada\n"
+                       "Retencao\t0\t\tNenhuma Informação Encontrada\n"
+                       "RestosApagar\t0\t\tNenhuma Informação Encontrada\n"
+                       "RetencaoRP\t0\t\tNenhuma Informação Encontrada\n");
     EXPECT_EQ(run.err, "Arquivos Gerados Com Sucesso!\n");
     // The unit and the name default to the entity's own.
     EXPECT_TRUE(document("2").contains("<aux:codigoUnidGestora>101</aux:codigoUnidGestora>"));

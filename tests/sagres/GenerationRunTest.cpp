@@ -288,8 +288,10 @@ TEST_F(GenerationRunTest, FebruarySendsOnlyWhatWasInsertedInFebruary)
     EXPECT_EQ(prompter.shown().last().icon, MessageIcon::Information);
     EXPECT_EQ(statusLines(),
               QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 1 1", "Acao 3 ",
-                           "LancamentoContabil 1 1", "LancamentoContabilItem 3 "}));
-    EXPECT_EQ(filesIn(monthFolder("2")), QStringList{"CadastrosAuxiliares.xml"});
+                           "LancamentoContabil 1 1", "LancamentoContabilItem 3 ",
+                           "Empenho 3 ", "Retencao 3 ", "RestosApagar 3 ", "RetencaoRP 3 "}));
+    EXPECT_EQ(filesIn(monthFolder("2")),
+              QStringList({"CadastrosAuxiliares.xml", "EmpenhoseRP.xml"}));
     QFile doc(QDir(monthFolder("2")).filePath("CadastrosAuxiliares.xml"));
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
     const QByteArray xml = doc.readAll();
@@ -325,8 +327,10 @@ TEST_F(GenerationRunTest, MarchHasNothingToExport)
     EXPECT_EQ(prompter.texts(), QStringList{"Nenhum Arquivo para Ser Exportado!"});
     EXPECT_EQ(statusLines(),
               QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 3 ", "Acao 3 ",
-                           "LancamentoContabil 3 ", "LancamentoContabilItem 3 "}));
+                           "LancamentoContabil 3 ", "LancamentoContabilItem 3 ",
+                           "Empenho 3 ", "Retencao 3 ", "RestosApagar 3 ", "RetencaoRP 3 "}));
     EXPECT_TRUE(QFile::exists(QDir(monthFolder("3")).filePath("CadastrosAuxiliares.xml")));
+    EXPECT_TRUE(QFile::exists(QDir(monthFolder("3")).filePath("EmpenhoseRP.xml")));
 }
 
 TEST_F(GenerationRunTest, Month13WritesTheHeaderOnly)

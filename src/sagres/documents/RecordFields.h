@@ -12,7 +12,11 @@ namespace zolt::sagres::fields {
 // many as four blanks per declared character ("1" of a CHAR(1) CASE reads "1   ").
 inline QString text(const QSqlRecord &record, const char *name)
 {
-    QString value = record.value(QLatin1String(name)).toString();
+    // A null number would otherwise read as "0".
+    const QVariant field = record.value(QLatin1String(name));
+    if (field.isNull())
+        return QString();
+    QString value = field.toString();
     qsizetype end = value.size();
     while (end > 0 && value.at(end - 1) == QLatin1Char(' '))
         --end;
