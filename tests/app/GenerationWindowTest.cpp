@@ -5,6 +5,8 @@
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/TfrmGeraArquivoXML.h"
 #include "cli/CliApplication.h"
+#include "cli/ExitCode.h"
+#include "support/QStringPrinter.h"
 #include "data/Tdm.h"
 #include "relationships/EntitySearch.h"
 #include "sagres/GenerationParameters.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,15 +197,17 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
     w->edCaminho()->setText(out);
     w->btnGeraArq()->click();
 
+    // January sends the suppliers and agents, among them the demo's deliberate faults.
     ASSERT_TRUE(w->lastResult().has_value());
-    EXPECT_EQ(w->lastResult()->status, Status::GeneratedCorrectly)
+    EXPECT_EQ(w->lastResult()->status, Status::GeneratedWithErrors)
         << m_prompter.texts().join('\n').toStdString();
     ASSERT_EQ(m_prompter.shown().size(), 1) << m_prompter.texts().join('\n').toStdString();
-    EXPECT_EQ(m_prompter.shown()[0].text, kSuccess);
-    EXPECT_EQ(m_prompter.shown()[0].icon, shell::MessageIcon::Information);
+    EXPECT_EQ(m_prompter.shown()[0].text,
+              QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+    EXPECT_EQ(m_prompter.shown()[0].icon, shell::MessageIcon::Warning);
     EXPECT_TRUE(w->btnGeraArq()->isEnabled());
-    EXPECT_FALSE(w->btnVisualizar()->isVisibleTo(w));
-    EXPECT_FALSE(w->errorPanelShown());
+    EXPECT_TRUE(w->btnVisualizar()->isVisibleTo(w));
+    EXPECT_TRUE(w->errorPanelShown());
     EXPECT_EQ(w->GTodos()->value(), 0);
     EXPECT_TRUE(w->lblStatus()->text().isEmpty());
 
@@ -223,13 +228,28 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
                                                cliStream, errStream);
     cliStream.flush();
     errStream.flush();
-    ASSERT_EQ(code, 0) << cliErrors.toStdString();
+    ASSERT_EQ(code, cli::ExitCode::GeneratedWithErrors) << cliErrors.toStdString();
+    // Each delivery numbers its reconciliation items after the last ones recorded.
+    auto numbersAside = [](QByteArray xml) {
+        return QString::fromUtf8(xml).replace(
+            QRegularExpression(QStringLiteral("<aux:numeroSequencial>\\d+<")),
+            QStringLiteral("<aux:numeroSequencial><"));
+    };
     const QByteArray document = readAll(out + QStringLiteral("/1/CadastrosAuxiliares.xml"));
     ASSERT_FALSE(document.isEmpty());
-    EXPECT_EQ(document, readAll(cliOut + QStringLiteral("/1/CadastrosAuxiliares.xml")));
+    EXPECT_TRUE(document.contains("<aux:numeroSequencial>"));
+    EXPECT_EQ(numbersAside(document),
+              numbersAside(readAll(cliOut + QStringLiteral("/1/CadastrosAuxiliares.xml"))));
     QStringList cliLines = cliText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(cliLines.isEmpty());
     cliLines.removeFirst(); // the heading
+    // The error log follows the status lines; a layout without records shows no count in the
+    // window and 0 on the command line.
+    const qsizetype log = cliLines.indexOf(QRegularExpression(QStringLiteral("^Log de erros.*")));
+    if (log >= 0)
+        cliLines = cliLines.mid(0, log);
+    cliLines.replaceInStrings(QRegularExpression(QStringLiteral("^(\\w+)\\t0\\t")),
+                              QStringLiteral("\\1\t\t"));
     EXPECT_EQ(statusLines(w), cliLines);
     EXPECT_GE(statusLines(w).size(), 4);
 

@@ -129,7 +129,14 @@ TEST_F(GenerateCommandTest, ExitCodesFollowTheRun)
                        "Orcamento\t0\t\tNenhuma Informação Encontrada\n"
                        "UnidadeOrcamentaria\t0\t\tNenhuma Informação Encontrada\n"
                        "Programas\t1\tCadastrosAuxiliares.xml\tGerado com Sucesso\n"
-                       "Acao\t0\t\tNenhuma Informação Encontrada\n");
+                       "Acao\t0\t\tNenhuma Informação Encontrada\n"
+                       "CadastroContaBancaria\t0\t\tNenhuma Informação Encontrada\n"
+                       "Decreto\t0\t\tNenhuma Informação Encontrada\n"
+                       "ConciliacaoBancaria\t0\t\tNenhuma Informação Encontrada\n"
+                       "Fornecedor\t0\t\tNenhuma Informação Encontrada\n"
+                       "AgentePolitico\t0\t\tNenhuma Informação Encontrada\n"
+                       "Ordenador\t0\t\tNenhuma Informação Encontrada\n"
+                       "Gestor\t0\t\tNenhuma Informação Encontrada\n");
     EXPECT_EQ(run.err, "Arquivos Gerados Com Sucesso!\n");
     // The unit and the name default to the entity's own.
     EXPECT_TRUE(document("2").contains("<aux:codigoUnidGestora>101</aux:codigoUnidGestora>"));
