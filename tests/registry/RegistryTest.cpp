@@ -1,4 +1,5 @@
 #include "data/SchemaScripts.h"
+#include "registry/AgentListing.h"
 #include "registry/AgentRegistry.h"
 #include "registry/AgentSearch.h"
 #include "registry/TermRegistry.h"
@@ -15,6 +16,7 @@
 #include "shell/ScriptedPrompter.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
+#include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -288,4 +290,35 @@ TEST_F(RegistryTest, ChangesReachTheDeliveredLayouts)
         xml.contains("<aux:cpfAgenPolitico>98765432100</aux:cpfAgenPolitico>\n"
                      "    <aux:codigoUnidOrcamentaria>000101</aux:codigoUnidOrcamentaria>\n"
                      "    <aux:dataInicOuFimVigencia>2014-03-15</aux:dataInicOuFimVigencia>"));
+}
+
+// The command line's listing: one row per term, an agent without terms on its own row, and
+// what the delivery would refuse; CSV quotes what would break a cell.
+TEST_F(RegistryTest, ListingShowsEveryTermAndWhatTheDeliveryWouldRefuse)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    s_suite->exec(
+        {"DELETE FROM TCEPI_ORDENADOR", "DELETE FROM TCEPI_GESTOR",
+         "INSERT INTO TCEPI_GESTOR (CODIGO, CODIGO_AG, UNIDADE, DTINI, DTFIM) "
+         "VALUES (1, 1, '0101', '2014-01-02', '2013-12-31')",
+         "INSERT INTO TCEPI_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) "
+         "VALUES (1, 1, '0909', '2014-01-02')",
+         "UPDATE TCEPI_AGENTEPOLITICO SET NOME = 'BRUNO; \"SEM\" TIPO' WHERE CODIGO = 2"});
+    const QList<AgentListingRow> rows = AgentListing::read(s_suite->db());
+    QStringList lines;
+    for (const AgentListingRow &row : rows)
+        lines << AgentListing::cells(row).join('|');
+    EXPECT_TRUE(lines.contains("1|123.456.789-09|ANA PREFEITA|PREFEITO|02/01/2014|GESTOR|0101|"
+                               "Gabinete|02/01/2014|31/12/2013|FIM ANTES DO INICIO"));
+    EXPECT_TRUE(lines.contains("1|123.456.789-09|ANA PREFEITA|PREFEITO|02/01/2014|ORDENADOR|0909||"
+                               "02/01/2014||UNIDADE INEXISTENTE"));
+    EXPECT_TRUE(lines.contains("2|529.982.247-25|BRUNO; \"SEM\" TIPO|||||||"
+                               "|TIPO INVALIDO, SEM DATA DE CADASTRO"));
+    const QString csv = AgentListing::csv(rows);
+    EXPECT_TRUE(csv.startsWith("CODIGO;CPF;NOME;TIPO;CADASTRO;FUNCAO;UNIDADE;NOME_UNIDADE;INICIO;"
+                               "FIM;PENDENCIAS\n"));
+    EXPECT_TRUE(csv.contains("2;529.982.247-25;\"BRUNO; \"\"SEM\"\" TIPO\";;;;;;;;"));
+    const QString table = AgentListing::table(rows);
+    EXPECT_EQ(table.count('\n'), rows.size() + 1);
+    EXPECT_TRUE(table.startsWith("CODIGO  CPF"));
 }
