@@ -1,5 +1,6 @@
 #include "app/RecordWindowFrame.h"
 
+#include "app/GridSort.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
@@ -114,6 +115,8 @@ void RecordWindowFrame::finish(const QList<std::pair<QString, QString>> &columns
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->hide();
     StripedRowDelegate::install(m_grid);
+    // Both term lists sort on a column-title click, as the agents' and authorizers' did.
+    sortOnHeaderClick(m_grid);
     m_listLayout->addWidget(m_grid);
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         if (m_logic.isEditing())

@@ -190,6 +190,8 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
         m_trace.open(m_environment.diagnosticsFolder);
     const SendMarks sent = buildDocuments();
     // What the documents sent is recorded only now that they are all in place.
+    if (!sent.isEmpty())
+        m_monitor.layoutTitle(QStringLiteral("10. GRAVANDO ... FORNECEDORES"));
     sent.GRAVA(m_environment.database, m_context);
     m_trace.save();
     return outcome;

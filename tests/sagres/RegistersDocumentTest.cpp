@@ -1,3 +1,4 @@
+#include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
 #include "sagres/ErrorLog.h"
@@ -84,6 +85,7 @@ struct Delivery
     QStringList questions;
     bool aborted = false;
     bool written = false;
+    QString failure; // recording what was sent failed
 };
 
 class RegistersDocumentTest : public ::testing::Test
@@ -133,6 +135,8 @@ protected:
                 document.marks().GRAVA(connection.database(), context);
         } catch (const SilentAbort &) {
             run.aborted = true;
+        } catch (const data::DatabaseError &e) {
+            run.failure = e.message();
         }
         QFile file(QDir(out.path()).filePath(QStringLiteral("CadastrosAuxiliares.xml")));
         run.written = file.open(QIODevice::ReadOnly);
@@ -366,4 +370,22 @@ TEST_F(RegistersDocumentTest, CashClassQuestionUpTo2014AndClosingMonthsRecordNot
     EXPECT_EQ(s_suite->rows(QStringLiteral("SELECT COUNT(*) FROM SAGRES_CONCILIA UNION ALL "
                                            "SELECT COUNT(*) FROM SAGRES_FORNECEDOR")),
               before);
+}
+
+// Recording what a delivery sent is one transaction: when the database refuses any of it (here
+// the suite's maintenance lock), nothing is recorded and the user is told.
+TEST_F(RegistersDocumentTest, RecordingIsAllOrNothing)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const QString counts = QStringLiteral(
+        "SELECT COUNT(*) FROM SAGRES_CONCILIA UNION ALL SELECT COUNT(*) FROM SAGRES_FORNECEDOR");
+    const QStringList before = s_suite->rows(counts);
+    s_suite->exec({"UPDATE CADCLI SET BLOQBANCO = 'S'"});
+    const Delivery blocked = deliver("04", "2014", true);
+    s_suite->exec({"UPDATE CADCLI SET BLOQBANCO = 'N'"});
+    EXPECT_TRUE(blocked.written);
+    EXPECT_TRUE(blocked.failure.startsWith(
+        QStringLiteral("Os arquivos foram gerados, mas a conciliação bancária e os fornecedores "
+                       "enviados não foram registrados")));
+    EXPECT_EQ(s_suite->rows(counts), before);
 }

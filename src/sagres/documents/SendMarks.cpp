@@ -82,12 +82,19 @@ void SendMarks::GRAVA(const QSqlDatabase &db, const RunContext &run) const
 {
     if (isEmpty())
         return;
-    data::TransactionGuard transaction(db);
-    if (m_hasReconciliation)
-        recordReconciliation(db, run);
-    if (m_hasSuppliers)
-        recordSuppliers(db);
-    transaction.commit();
+    try {
+        data::TransactionGuard transaction(db);
+        if (m_hasReconciliation)
+            recordReconciliation(db, run);
+        if (m_hasSuppliers)
+            recordSuppliers(db);
+        transaction.commit();
+    } catch (const data::DatabaseError &e) {
+        throw data::DatabaseError(
+            QStringLiteral("Os arquivos foram gerados, mas a conciliação bancária e os "
+                           "fornecedores enviados não foram registrados; gere o mês novamente.\n") +
+            e.message());
+    }
 }
 
 // The items carry the numbers the document was written with; the generator is then moved past
