@@ -1,9 +1,7 @@
 #include "sagres/documents/CadastroContas.h"
 
 #include "sagres/DocumentWriter.h"
-#include "sagres/ErrorLog.h"
 #include "sagres/LayoutScope.h"
-#include "sagres/QueryRunner.h"
 #include "sagres/RunContext.h"
 #include "sagres/SilentAbort.h"
 #include "sagres/documents/RecordFields.h"
@@ -30,9 +28,9 @@ QString CadastroContas::cashQuestion()
                           "Relançar o Diário.\r\n\r\nDeseja Interromper a Geração dos Arquivos?");
 }
 
-bool CadastroContas::checkCashAccounts(const RunContext &run, QueryRunner &queries, ErrorLog &log,
-                                       const StopQuestion &askStop)
+bool CadastroContas::checkCashAccounts(LayoutScope &scope, const StopQuestion &askStop)
 {
+    const RunContext &run = scope.run();
     // CLASSPI is text: compared as text, so that a letter typed there cannot break the query.
     const LayoutQuery cash{
         QStringLiteral("SELECT DESCON.CONTA, DESCON.RECUR, DESCON.EMPRESA, DESCON.CLASSPI"
@@ -43,15 +41,15 @@ bool CadastroContas::checkCashAccounts(const RunContext &run, QueryRunner &queri
     const bool from2015 = run.yearNumber() >= 2015;
     const bool classWrong = run.defaultBankAccountType.trimmed() != QLatin1String("1");
     bool logged = false;
-    for (const QSqlRecord &r : queries.select(cash)) {
+    for (const QSqlRecord &r : scope.select(cash)) {
         if (!from2015 && !classWrong)
             continue;
-        log.ESCREVE_ERRO(kSeq, kKind, fields::text(r, "CONTA"),
-                         QStringLiteral("CLASSIF. PI INVÁLIDA PARA CONTA CAIXA, ENTIDADE [") +
-                             fields::text(r, "EMPRESA") + QStringLiteral("]"),
-                         QStringLiteral("NO CONTAS, CONTAS CORRENTES, MANUTENCAO, MUDE PARA O TIPO "
-                                        "\"CONTA PADRÃO\", ATENÇÃO: SERÁ NECESSÁRIO REFAZER OS "
-                                        "LANÇAMENTOS DO DIÁRIO/RAZÃO."));
+        scope.error(kSeq, kKind, fields::text(r, "CONTA"),
+                    QStringLiteral("CLASSIF. PI INVÁLIDA PARA CONTA CAIXA, ENTIDADE [") +
+                        fields::text(r, "EMPRESA") + QStringLiteral("]"),
+                    QStringLiteral("NO CONTAS, CONTAS CORRENTES, MANUTENCAO, MUDE PARA O TIPO "
+                                   "\"CONTA PADRÃO\", ATENÇÃO: SERÁ NECESSÁRIO REFAZER OS "
+                                   "LANÇAMENTOS DO DIÁRIO/RAZÃO."));
         logged = true;
     }
     const bool ask = from2015 ? logged : classWrong;

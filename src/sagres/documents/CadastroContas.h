@@ -6,8 +6,7 @@
 
 namespace zolt::sagres {
 
-class QueryRunner;
-class ErrorLog;
+class LayoutScope;
 
 // The bank and cash accounts of the entities. January sends every account and one "CONTA
 // CAIXA" that stands for all cash accounts; later months only the accounts inserted in the
@@ -28,8 +27,7 @@ public:
     // spoils the journal. Each such account is logged, then the user is asked whether to stop
     // (up to 2014 whenever the entity's cash class is not "1"). Yes throws SilentAbort.
     // Returns whether anything was logged; the layout's status then shows errors.
-    static bool checkCashAccounts(const RunContext &run, QueryRunner &queries, ErrorLog &log,
-                                  const StopQuestion &askStop);
+    static bool checkCashAccounts(LayoutScope &scope, const StopQuestion &askStop);
     static QString cashQuestion();
 
     void setCashAccountFault(bool fault) { m_cashFault = fault; }

@@ -2,6 +2,7 @@
 
 #include "sagres/DocumentWriter.h"
 #include "sagres/LayoutRunner.h"
+#include "sagres/LayoutScope.h"
 #include "sagres/RunContext.h"
 #include "sagres/RunMonitor.h"
 #include "sagres/documents/Acao.h"
@@ -59,8 +60,8 @@ void CadastrosAuxiliares::Gera_CadastrosAuxiliares()
     if (!run.isClosingMonth()) {
         for (const std::unique_ptr<Layout> &layout : layouts(run, m_marks)) {
             if (auto *accounts = dynamic_cast<CadastroContas *>(layout.get())) {
-                accounts->setCashAccountFault(CadastroContas::checkCashAccounts(
-                    run, m_runner.queries(), m_runner.errorLog(), m_askStop));
+                LayoutScope scope(run, m_runner.errorLog(), m_runner.queries());
+                accounts->setCashAccountFault(CadastroContas::checkCashAccounts(scope, m_askStop));
             }
             m_runner.run(*layout, documentName(), doc);
         }
