@@ -4,8 +4,11 @@
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -24,6 +27,7 @@ RecordWindowFrame::RecordWindowFrame(registry::RecordRegistry &logic, QWidget *p
     layout->addLayout(top);
     m_pages = new QTabWidget;
     auto *record = new QWidget;
+    m_recordPage = record;
     m_recordLayout = new QVBoxLayout(record);
     auto *list = new QWidget;
     m_listLayout = new QVBoxLayout(list);
@@ -98,6 +102,11 @@ QPushButton *RecordWindowFrame::button(const QString &caption) const
 
 void RecordWindowFrame::finish(const QList<std::pair<QString, QString>> &columns)
 {
+    // Enter or Down moves to the next control of the record, Up to the previous one.
+    for (QWidget *control : m_recordPage->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control))
+            control->installEventFilter(this);
+    }
     m_grid = new QTableView;
     auto *model = new data::DataSetModel(&m_logic.list(), this);
     QList<data::DataSetModel::Column> shown;
@@ -126,6 +135,23 @@ void RecordWindowFrame::finish(const QList<std::pair<QString, QString>> &columns
         refresh();
     });
     refresh();
+}
+
+bool RecordWindowFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const bool forward = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down;
+    if (!forward && key != Qt::Key_Up)
+        return QDialog::eventFilter(watched, event);
+    if (canLeave(qobject_cast<QWidget *>(watched))) {
+        if (forward)
+            focusNextChild();
+        else
+            focusPreviousChild();
+    }
+    return true; // Enter itself is swallowed
 }
 
 // Browsing: controls read-only, navigation and Inserir / Alterar / Excluir usable; editing the

@@ -37,13 +37,21 @@ protected:
     // "&Ok" of the window: stores the controls and saves; true when saved.
     virtual bool confirm() = 0;
     virtual void setControlsEditable(bool editable) = 0;
+    // Whether the focus may leave the control by Enter, Down or Up (a field's own check).
+    virtual bool canLeave(QWidget *control)
+    {
+        (void)control;
+        return true;
+    }
     void refresh();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addButton(QLayout *row, const QString &caption);
 
     registry::RecordRegistry &m_logic;
     QTabWidget *m_pages = nullptr;
+    QWidget *m_recordPage = nullptr;
     QVBoxLayout *m_recordLayout = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
     QTableView *m_grid = nullptr;

@@ -42,7 +42,7 @@ TFrmAgPolitico::TFrmAgPolitico(const QSqlDatabase &db, shell::Prompter &prompter
     for (const auto &[value, name] : registry::AgentKinds::all())
         m_kind->addItem(name, value);
     form->addRow(QStringLiteral("Tipo de Agente Político"), m_kind);
-    QLineEdit *cpf = addField(QStringLiteral("CPF do Agente:"), QStringLiteral("CPF"), 15);
+    addField(QStringLiteral("CPF do Agente:"), QStringLiteral("CPF"), 15);
     addField(QStringLiteral("Cidade:"), QStringLiteral("MUNICIPIO"), 60);
     addField(QStringLiteral("RG do Agente:"), QStringLiteral("RG"), 10);
     addField(QStringLiteral("Órgão Expeditor:"), QStringLiteral("ORGAO"), 10);
@@ -55,10 +55,6 @@ TFrmAgPolitico::TFrmAgPolitico(const QSqlDatabase &db, shell::Prompter &prompter
     warning->setStyleSheet(QStringLiteral("color: red"));
     recordPage()->addWidget(warning);
     recordPage()->addStretch();
-    connect(cpf, &QLineEdit::returnPressed, this, [this, cpf] {
-        if (m_logic.checkCpf(cpf->text()))
-            focusNextChild();
-    });
 
     auto *searchRow = new QHBoxLayout;
     m_search = new QLineEdit;
@@ -156,6 +152,15 @@ bool TFrmAgPolitico::confirm()
         break;
     }
     return !m_logic.isEditing();
+}
+
+// The CPF is checked when the user leaves it with the keyboard; an invalid one keeps the focus.
+bool TFrmAgPolitico::canLeave(QWidget *control)
+{
+    QLineEdit *cpf = field(QStringLiteral("CPF"));
+    if (control != cpf || cpf->isReadOnly())
+        return true;
+    return m_logic.checkCpf(cpf->text());
 }
 
 void TFrmAgPolitico::setControlsEditable(bool editable)

@@ -29,6 +29,7 @@ protected:
     void storeRecord() override;
     bool confirm() override;
     void setControlsEditable(bool editable) override;
+    bool canLeave(QWidget *control) override;
 
 private:
     void search();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -81,8 +82,16 @@ TEST_F(RegistryWindows, AgentAndTermMadeInTheWindowsReachTheDeliveryAndLeaveIt)
     EXPECT_TRUE(agents.logic().isEditing());
     m_prompter.clear();
 
+    // Leaving the CPF by the keyboard checks it.
+    agents.field(QStringLiteral("CPF"))->setText(QStringLiteral("529.982.247-24"));
+    QTest::keyClick(agents.field(QStringLiteral("CPF")), Qt::Key_Return);
+    EXPECT_EQ(m_prompter.texts(), QStringList({"CPF do Agente Político Inválido!"}));
+    m_prompter.clear();
+
     agents.field(QStringLiteral("NOME"))->setText(QStringLiteral("ANA PAULA RIBEIRO"));
     agents.field(QStringLiteral("CPF"))->setText(QStringLiteral("529.982.247-25"));
+    QTest::keyClick(agents.field(QStringLiteral("CPF")), Qt::Key_Down);
+    EXPECT_TRUE(m_prompter.texts().isEmpty());
     agents.field(QStringLiteral("RG"))->setText(QStringLiteral("998877"));
     agents.field(QStringLiteral("ORGAO"))->setText(QStringLiteral("SSP-PI"));
     agents.field(QStringLiteral("EMAIL"))->setText(QStringLiteral("ana@sjpiaui.pi.gov.br"));
