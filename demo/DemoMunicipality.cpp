@@ -6,6 +6,7 @@
 #include "demo/DemoClosing.h"
 #include "demo/DemoContext.h"
 #include "demo/DemoExecution.h"
+#include "demo/DemoRegisterChanges.h"
 #include "demo/DemoRegisters.h"
 #include "demo/DemoTransaction.h"
 #include "demo/DemoUnrelatedCodes.h"
@@ -22,6 +23,7 @@ void DemoMunicipality::fill(QSqlDatabase &suiteDb)
     DemoContext context(m_options, transaction);
     DemoRegisters(context).write();
     DemoAgents(context).write();
+    DemoRegisterChanges(context).write();
     DemoBudget budget(context);
     budget.write();
     DemoCarryOver carryOver(context);

@@ -3,6 +3,9 @@
 #include "app/TFM9.h"
 #include "app/TFSagreEntidade.h"
 #include "app/TFrmRelacionarCATEC.h"
+#include "app/RegistryPickers.h"
+#include "app/TFrmAgPolitico.h"
+#include "app/TermWindow.h"
 #include "app/TfrmCaminhoNotas.h"
 #include "app/TfrmGeraArquivoXML.h"
 #include "corrections/CollectorPathSetting.h"
@@ -95,6 +98,21 @@ TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Pr
         if (command.id == QLatin1String("categoriasEconomicas"))
             return new TFrmRelacionarCATEC(tdm.Conexao(), prompter, courtTablesFolder(), {},
                                            parent);
+        if (command.id == QLatin1String("agentesPoliticos"))
+            return new TFrmAgPolitico(tdm.Conexao(), prompter, parent);
+        if (command.id == QLatin1String("gestoresUnidade") ||
+            command.id == QLatin1String("ordenadoresUnidade")) {
+            const QSqlDatabase db = tdm.Conexao();
+            const QString year = tdm.workingYear();
+            return new TermWindow(
+                db, prompter,
+                command.id == QLatin1String("gestoresUnidade")
+                    ? registry::TermRegistry::Kind::Gestor
+                    : registry::TermRegistry::Kind::Ordenador,
+                year, [db](QWidget *owner) { return TFrmPesqAgentePublico(db, owner); },
+                [db, year](QWidget *owner) { return TFrmPesqUnidadeOrc(db, year, owner); },
+                parent);
+        }
         if (command.id == QLatin1String("caminhoColetor"))
             return new TfrmCaminhoNotas(collectorSetting(settings), prompter, parent);
         return nullptr;

@@ -1,5 +1,6 @@
 #include "cli/CliApplication.h"
 
+#include "cli/AgentsCommand.h"
 #include "cli/ConfigCommand.h"
 #include "cli/CreateDbCommand.h"
 #include "cli/DemoCommand.h"
@@ -17,6 +18,7 @@ CliApplication::CliApplication()
     m_commands.push_back(std::make_unique<ConfigCommand>());
     m_commands.push_back(std::make_unique<GenerateCommand>());
     m_commands.push_back(std::make_unique<UnrelatedCommand>());
+    m_commands.push_back(std::make_unique<AgentsCommand>());
 }
 
 QString CliApplication::usage() const

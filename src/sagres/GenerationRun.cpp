@@ -16,6 +16,7 @@
 #include "sagres/documents/CadastrosAuxiliares.h"
 #include "sagres/documents/LancamentosContabeis.h"
 #include "sagres/documents/EmpenhoseRP.h"
+#include "sagres/documents/SendMarks.h"
 #include "shell/AppException.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigError.h"
@@ -201,8 +202,12 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
 
     if (!m_environment.designTimeUser.isEmpty() && m_inputs.user == m_environment.designTimeUser)
         m_trace.open(m_environment.diagnosticsFolder);
-    buildDocuments();
+    const SendMarks sent = buildDocuments();
     snapshot->end();
+    // What the documents sent is recorded only now that they are all in place.
+    if (!sent.isEmpty())
+        m_monitor.layoutTitle(QStringLiteral("10. GRAVANDO ... FORNECEDORES"));
+    sent.GRAVA(m_environment.database, m_context);
     m_trace.save();
     return outcome;
 }
@@ -255,15 +260,29 @@ bool GenerationRun::prepareOutput(Outcome &outcome)
 
 // Step 17: the documents in the court's order. Each one is complete on disk or not there at
 // all; a failure in one leaves the documents built before it in place.
-void GenerationRun::buildDocuments()
+SendMarks GenerationRun::buildDocuments()
 {
     SqlQueryRunner queries(m_environment.database);
     LayoutRunner runner(m_context, m_log, m_status, queries, m_monitor);
-    CadastrosAuxiliares(runner).Gera_CadastrosAuxiliares();
+    CadastrosAuxiliares cadastros(runner, [this](const QString &text) { return askToStop(text); });
+    cadastros.Gera_CadastrosAuxiliares();
     LancamentosContabeis(runner, m_environment.PCASP_OBJ.get(), m_courtTables.cdsFONGRUPO(),
                          m_trace, m_inputs.entryStrategy)
         .Gera_LancamentosContabeis();
     EmpenhoseRP(runner, m_courtTables).Gera_EmpenhoseRP();
+    return cadastros.marks();
+}
+
+// A question of a document that may stop the run; a fixed answer policy decides after the
+// question is shown, as for the checks.
+bool GenerationRun::askToStop(const QString &text)
+{
+    const bool yes = m_prompter.ask(text, QStringLiteral("Erro"), MessageIcon::Error);
+    if (m_inputs.answers == QuestionPolicy::Stop)
+        return true;
+    if (m_inputs.answers == QuestionPolicy::Continue)
+        return false;
+    return yes;
 }
 
 void GenerationRun::endOfRun(GenerationResult &result)

@@ -18,6 +18,7 @@ namespace zolt::sagres {
 
 class LayoutRunner;
 class PreGenerationChecks;
+class SendMarks;
 class RunMonitor;
 
 // One press of "Gerar Arquivos": saves the inputs, resets the error log, runs the consistency
@@ -64,7 +65,8 @@ private:
     bool computeEntityFilter(Outcome &outcome);
     void prepareRunValues();
     bool prepareOutput(Outcome &outcome);
-    void buildDocuments();
+    SendMarks buildDocuments();
+    bool askToStop(const QString &text);
     void endOfRun(GenerationResult &result);
     void recordFailure(GenerationResult &result);
 

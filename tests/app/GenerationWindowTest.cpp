@@ -6,6 +6,7 @@
 #include "app/TfrmGeraArquivoXML.h"
 #include "cli/CliApplication.h"
 #include "cli/ExitCode.h"
+#include "support/QStringPrinter.h"
 #include "data/Tdm.h"
 #include "relationships/EntitySearch.h"
 #include "sagres/GenerationParameters.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +200,7 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
     w->btnGeraArq()->click();
 
     // The demo's unit without a payment authorizer is logged by the commitments document.
+    // January sends the suppliers and agents, among them the demo's deliberate faults.
     ASSERT_TRUE(w->lastResult().has_value());
     EXPECT_EQ(w->lastResult()->status, Status::GeneratedWithErrors)
         << m_prompter.texts().join('\n').toStdString();
@@ -228,21 +231,30 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
     cliStream.flush();
     errStream.flush();
     ASSERT_EQ(code, int(cli::ExitCode::GeneratedWithErrors)) << cliErrors.toStdString();
+    // Each delivery numbers its reconciliation items after the last ones recorded.
+    auto numbersAside = [](QByteArray xml) {
+        return QString::fromUtf8(xml).replace(
+            QRegularExpression(QStringLiteral("<aux:numeroSequencial>\\d+<")),
+            QStringLiteral("<aux:numeroSequencial><"));
+    };
     for (const QString &file : sagres::GenerationRun::documentFiles()) {
         const QByteArray document = readAll(out + QStringLiteral("/1/") + file);
         ASSERT_FALSE(document.isEmpty()) << file.toStdString();
-        EXPECT_EQ(document, readAll(cliOut + QStringLiteral("/1/") + file)) << file.toStdString();
+        EXPECT_EQ(numbersAside(document), numbersAside(readAll(cliOut + QStringLiteral("/1/") + file)))
+            << file.toStdString();
     }
+    EXPECT_TRUE(readAll(out + QStringLiteral("/1/CadastrosAuxiliares.xml"))
+                    .contains("<aux:numeroSequencial>"));
     QStringList cliLines = cliText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(cliLines.isEmpty());
     cliLines.removeFirst(); // the heading
-    // The error log the tool prints after the status lines is not one of them.
-    for (qsizetype i = 0; i < cliLines.size(); ++i) {
-        if (cliLines.at(i).startsWith(QLatin1String("Log de erros"))) {
-            cliLines = cliLines.mid(0, i);
-            break;
-        }
-    }
+    // The error log follows the status lines; a layout without records shows no count in the
+    // window and 0 on the command line.
+    const qsizetype log = cliLines.indexOf(QRegularExpression(QStringLiteral("^Log de erros.*")));
+    if (log >= 0)
+        cliLines = cliLines.mid(0, log);
+    cliLines.replaceInStrings(QRegularExpression(QStringLiteral("^(\\w+)\\t0\\t")),
+                              QStringLiteral("\\1\t\t"));
     EXPECT_EQ(statusLines(w), cliLines);
     EXPECT_GE(statusLines(w).size(), 4);
 

@@ -238,16 +238,32 @@ TEST_F(CadastrosAuxiliaresTest, JanuaryWritesTheHeaderAndEveryRegister)
         "  <aux:Acao>\n    <aux:codigoAcao>3001</aux:codigoAcao>\n"
         "    <aux:denominacaoAcao>ACAO DE FEVEREIRO</aux:denominacaoAcao>\n"
         "    <aux:tipoAcao>1</aux:tipoAcao>\n  </aux:Acao>\n"
+        // January always sends one cash account for the entity.
+        "  <aux:CadastroContaBancaria>\n"
+        "    <aux:codigoBanco>000</aux:codigoBanco>\n"
+        "    <aux:codigoAgencia>000000</aux:codigoAgencia>\n"
+        "    <aux:numeroContBancaria>000000000000</aux:numeroContBancaria>\n"
+        "    <aux:tipoContBancaria/>\n"
+        "    <aux:descricaoContBancaria>CONTA CAIXA</aux:descricaoContBancaria>\n"
+        "  </aux:CadastroContaBancaria>\n"
+        "  <aux:Gestor>\n"
+        "    <aux:cpfGestor>12345678909</aux:cpfGestor>\n"
+        "    <aux:dataInicOuFimVigencia>2014-01-02</aux:dataInicOuFimVigencia>\n"
+        "    <aux:tipoDataVigencia>1</aux:tipoDataVigencia>\n"
+        "  </aux:Gestor>\n"
         "</aux:CadastrosAuxiliares>\n";
     EXPECT_EQ(run.xml.toStdString(), expected.toStdString());
     EXPECT_EQ(run.status, QStringList({"Orcamento 0 1", "UnidadeOrcamentaria 0 3", "Programas 0 2",
-                                       "Acao 1 4"}));
+                                       "Acao 1 4", "CadastroContaBancaria 1 1", "Decreto 3 ",
+                                       "ConciliacaoBancaria 3 ", "Fornecedor 3 ",
+                                       "AgentePolitico 3 ", "Ordenador 3 ", "Gestor 1 1"}));
     // The nine budget checks share one key, so only the first failing one is listed.
     EXPECT_EQ(run.errors,
               QStringList({"1//NUMERO DA LEI DE ALTERAÇÃO DO PPA INVALIDO",
                            "2/0202/DENOMINACAO DA UNIDADE ORCAMENTARIA INVALIDO",
                            "2/0303/CÓDIGO DA UNIDADE ORÇAMENTÁRIA INEXISTENTE NO EXERCÍCIO ATUAL",
-                           "3/0002/DENOMINACAO DO PROGRAMA INVALIDO"}));
+                           "3/0002/DENOMINACAO DO PROGRAMA INVALIDO",
+                           "11//NENHUM AGENTE POLITICO CADASTRADO OU DATA NÃO INFORMADA!"}));
     EXPECT_TRUE(run.exported);
 }
 
@@ -255,8 +271,13 @@ TEST_F(CadastrosAuxiliaresTest, LaterMonthsSendOnlyWhatWasInsertedInTheMonth)
 {
     ZOLT_REQUIRE_FIREBIRD_TARGET();
     const Outcome february = generate(QStringLiteral("02"), QStringLiteral("2014"));
+    const QStringList nothingElse = {"CadastroContaBancaria 3 ", "Decreto 3 ",
+                                     "ConciliacaoBancaria 3 ",   "Fornecedor 3 ",
+                                     "AgentePolitico 3 ",        "Ordenador 3 ",
+                                     "Gestor 3 "};
     EXPECT_EQ(february.status, QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 0 1",
-                                            "Programas 0 1", "Acao 1 1"}));
+                                            "Programas 0 1", "Acao 1 1"}) +
+                                   nothingElse);
     EXPECT_TRUE(february.xml.startsWith(header("02", "01", "28")));
     EXPECT_FALSE(february.xml.contains("aux:Orcamento>"));
     EXPECT_TRUE(february.xml.contains("<aux:codigoUnidOrcamentaria>000202<"));
@@ -265,7 +286,8 @@ TEST_F(CadastrosAuxiliaresTest, LaterMonthsSendOnlyWhatWasInsertedInTheMonth)
 
     const Outcome march = generate(QStringLiteral("03"), QStringLiteral("2014"));
     EXPECT_EQ(march.status,
-              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 3 ", "Acao 3 "}));
+              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 3 ", "Acao 3 "}) +
+                  nothingElse);
     EXPECT_FALSE(march.exported);
     EXPECT_TRUE(march.errors.isEmpty());
 }

@@ -3,7 +3,9 @@
 // A small municipality for generation runs: a city hall (1), a chamber (3) and a fund (7) under
 // managing unit 101, an entity of another unit (5) and one without a type (9); the registers
 // the checks require; budget units, programmes and actions inserted in January (one unit has
-// no name, so January logs errors) and one clean programme inserted in February.
+// no name, so January logs errors) and one clean programme inserted in February. The cash
+// account has the standard class and no insertion date until January stamps it, so later
+// months have no bank reconciliation to send.
 
 #include "data/DatabaseCreator.h"
 #include "data/SchemaScripts.h"
@@ -30,7 +32,8 @@ INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (9, 'SEM TIPO', N
 INSERT INTO TABUNIDADE (CODLO, NOME, DT_INSERIR) VALUES ('0101', 'Secretaria de Administração', '2014-01-10');
 INSERT INTO TABUNIDADE (CODLO, NOME, DT_INSERIR) VALUES ('0202', NULL, '2014-01-10');
 INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, BALCO, DOTAC, DT_INSERIR) VALUES (1, 1, 'N', '0101', '33190110', 1000, '2014-01-10');
-INSERT INTO DESCON (CONTA, EMPRESA, BALCO, CLASSPI, DT_INSERIR) VALUES ('1', 1, '31110101', '2', '2014-01-10');
+INSERT INTO DESCON (CONTA, EMPRESA, BALCO, CLASSPI, DT_INSERIR) VALUES ('1', 1, '31110101', '1', NULL);
+INSERT INTO DESCON (CONTA, EMPRESA, BALCO, CLASSPI, DT_INSERIR) VALUES ('5', 5, '31110101', '1', NULL);
 INSERT INTO TCEPI_AGENTEPOLITICO (CODIGO, CPF, NOME) VALUES (1, '123.456.789-09', 'GESTORA');
 INSERT INTO TCEPI_GESTOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (1, 1, '0101', '2014-01-02');
 INSERT INTO TCEPI_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (1, 1, '0101', '2014-01-02');

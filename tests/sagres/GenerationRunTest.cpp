@@ -101,6 +101,14 @@ protected:
     }
     GenerationRun &lastRun() { return *m_run; }
 
+    // The accounts, decrees, reconciliation, suppliers, agents and terms of a month in which
+    // none of them changed.
+    static QStringList nothingOfTheRegisters()
+    {
+        return {"CadastroContaBancaria 3 ", "Decreto 3 ", "ConciliacaoBancaria 3 ",
+                "Fornecedor 3 ", "AgentePolitico 3 ", "Ordenador 3 ", "Gestor 3 "};
+    }
+
     // Status lines as "element icon records".
     QStringList statusLines()
     {
@@ -287,9 +295,10 @@ TEST_F(GenerationRunTest, FebruarySendsOnlyWhatWasInsertedInFebruary)
     EXPECT_EQ(prompter.texts(), QStringList{"Arquivos Gerados Com Sucesso!"});
     EXPECT_EQ(prompter.shown().last().icon, MessageIcon::Information);
     EXPECT_EQ(statusLines(),
-              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 1 1", "Acao 3 ",
-                           "LancamentoContabil 1 1", "LancamentoContabilItem 3 ",
-                           "Empenho 3 ", "Retencao 3 ", "RestosApagar 3 ", "RetencaoRP 3 "}));
+              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 1 1", "Acao 3 "}) +
+                  nothingOfTheRegisters() +
+                  QStringList({"LancamentoContabil 1 1", "LancamentoContabilItem 3 ", "Empenho 3 ",
+                               "Retencao 3 ", "RestosApagar 3 ", "RetencaoRP 3 "}));
     EXPECT_EQ(filesIn(monthFolder("2")),
               QStringList({"CadastrosAuxiliares.xml", "EmpenhoseRP.xml"}));
     QFile doc(QDir(monthFolder("2")).filePath("CadastrosAuxiliares.xml"));
@@ -303,7 +312,7 @@ TEST_F(GenerationRunTest, FebruarySendsOnlyWhatWasInsertedInFebruary)
     const RunContext &run = lastRun().context();
     EXPECT_EQ(run.FILTRO_EMPRESA_IN, "(1,3,7)");
     EXPECT_EQ(run.TipoNEMPG, "P");
-    EXPECT_EQ(run.defaultBankAccountType, "2"); // CLASSPI of the cash account, before 2015
+    EXPECT_EQ(run.defaultBankAccountType, "1"); // CLASSPI of the cash account, before 2015
     EXPECT_EQ(run.CaminhoTXT, QDir(folder_("out")).filePath("2") + '/');
     EXPECT_EQ(lastRun().courtTables().cdsFONGRUPO().value("01", "DESCRICAO").toString(),
               "Recursos Ordinários");
@@ -326,9 +335,10 @@ TEST_F(GenerationRunTest, MarchHasNothingToExport)
     EXPECT_EQ(result.status, Status::NothingToExport);
     EXPECT_EQ(prompter.texts(), QStringList{"Nenhum Arquivo para Ser Exportado!"});
     EXPECT_EQ(statusLines(),
-              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 3 ", "Acao 3 ",
-                           "LancamentoContabil 3 ", "LancamentoContabilItem 3 ",
-                           "Empenho 3 ", "Retencao 3 ", "RestosApagar 3 ", "RetencaoRP 3 "}));
+              QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 3 ", "Programas 3 ", "Acao 3 "}) +
+                  nothingOfTheRegisters() +
+                  QStringList({"LancamentoContabil 3 ", "LancamentoContabilItem 3 ", "Empenho 3 ",
+                               "Retencao 3 ", "RestosApagar 3 ", "RetencaoRP 3 "}));
     EXPECT_TRUE(QFile::exists(QDir(monthFolder("3")).filePath("CadastrosAuxiliares.xml")));
     EXPECT_TRUE(QFile::exists(QDir(monthFolder("3")).filePath("EmpenhoseRP.xml")));
 }

@@ -2,9 +2,16 @@
 
 #include "sagres/DocumentWriter.h"
 #include "sagres/LayoutRunner.h"
+#include "sagres/LayoutScope.h"
 #include "sagres/RunContext.h"
 #include "sagres/RunMonitor.h"
 #include "sagres/documents/Acao.h"
+#include "sagres/documents/AgentePolitico.h"
+#include "sagres/documents/ConciliacaoBancaria.h"
+#include "sagres/documents/Decretos.h"
+#include "sagres/documents/Fornecedores.h"
+#include "sagres/documents/Gestor.h"
+#include "sagres/documents/Ordenador.h"
 #include "sagres/documents/Orcamento.h"
 #include "sagres/documents/PrestacaoContas.h"
 #include "sagres/documents/Programas.h"
@@ -15,7 +22,8 @@
 
 namespace zolt::sagres {
 
-std::vector<std::unique_ptr<Layout>> CadastrosAuxiliares::layouts(const RunContext &run)
+std::vector<std::unique_ptr<Layout>> CadastrosAuxiliares::layouts(const RunContext &run,
+                                                                  SendMarks &marks)
 {
     std::vector<std::unique_ptr<Layout>> list;
     list.push_back(std::make_unique<Orcamento>());
@@ -25,8 +33,16 @@ std::vector<std::unique_ptr<Layout>> CadastrosAuxiliares::layouts(const RunConte
         list.push_back(std::make_unique<UnidadeOrcamentaria>());
     list.push_back(std::make_unique<Programas>());
     list.push_back(std::make_unique<Acao>());
-    // Accounts, decrees, bank reconciliation, suppliers, agents, authorizers and managers
-    // follow here, in this order, as they are written.
+    list.push_back(std::make_unique<CadastroContas>());
+    list.push_back(std::make_unique<Decretos>());
+    list.push_back(std::make_unique<ConciliacaoBancaria>(marks));
+    list.push_back(std::make_unique<Fornecedores>(marks));
+    list.push_back(std::make_unique<AgentePolitico>());
+    list.push_back(std::make_unique<Ordenador>());
+    if (run.yearNumber() >= 2015)
+        list.push_back(std::make_unique<Gestor2015>());
+    else
+        list.push_back(std::make_unique<Gestor>());
     return list;
 }
 
@@ -42,8 +58,13 @@ void CadastrosAuxiliares::Gera_CadastrosAuxiliares()
     PrestacaoContas::write(doc, run);
     // The closing movements (13, 14) deliver the header alone.
     if (!run.isClosingMonth()) {
-        for (const std::unique_ptr<Layout> &layout : layouts(run))
+        for (const std::unique_ptr<Layout> &layout : layouts(run, m_marks)) {
+            if (auto *accounts = dynamic_cast<CadastroContas *>(layout.get())) {
+                LayoutScope scope(run, m_runner.errorLog(), m_runner.queries());
+                accounts->setCashAccountFault(CadastroContas::checkCashAccounts(scope, m_askStop));
+            }
             m_runner.run(*layout, documentName(), doc);
+        }
     }
     doc.commit();
 }

@@ -1,0 +1,117 @@
+#include "app/RegistrySearchDialog.h"
+
+#include "app/StripedRowDelegate.h"
+#include "data/DataSetModel.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zolt::app {
+
+RegistrySearchDialog::RegistrySearchDialog(const QString &title, data::DataSet &rows,
+                                           QList<Column> columns, Search search, QWidget *parent)
+    : QDialog(parent), m_rows(rows), m_search(std::move(search))
+{
+    setWindowTitle(title);
+    auto *layout = new QVBoxLayout(this);
+    auto *options = new QGroupBox(QStringLiteral(" Opções de Pesquisa: "));
+    auto *optionsLayout = new QHBoxLayout(options);
+    for (const char *caption : {"&1- Código", "&2- Começa com", "&3- Contém"}) {
+        auto *button = new QRadioButton(QString::fromUtf8(caption));
+        optionsLayout->addWidget(button);
+        m_options << button;
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            m_text->setInputMask(QString());
+            m_text->setFocus();
+        });
+    }
+    m_options[1]->setChecked(true);
+    layout->addWidget(options);
+    auto *searchRow = new QHBoxLayout;
+    m_text = new QLineEdit;
+    auto *searchButton = new QPushButton(QStringLiteral("&Pesquisar"));
+    searchRow->addWidget(m_text);
+    searchRow->addWidget(searchButton);
+    layout->addLayout(searchRow);
+
+    m_grid = new QTableView;
+    auto *model = new data::DataSetModel(&m_rows, this);
+    QList<data::DataSetModel::Column> shown;
+    for (const Column &c : columns) {
+        data::DataSetModel::Column column;
+        column.field = c.field;
+        column.caption = c.caption;
+        column.editable = false;
+        shown << column;
+    }
+    model->setColumns(shown);
+    m_grid->setModel(model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->verticalHeader()->hide();
+    StripedRowDelegate::install(m_grid);
+    layout->addWidget(m_grid);
+
+    auto *buttons = new QHBoxLayout;
+    m_status = new QLabel;
+    buttons->addWidget(m_status);
+    buttons->addStretch();
+    auto *ok = new QPushButton(QStringLiteral("&OK"));
+    auto *back = new QPushButton(QStringLiteral("&Voltar"));
+    buttons->addWidget(ok);
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+
+    connect(searchButton, &QPushButton::clicked, this, &RegistrySearchDialog::runSearch);
+    connect(m_text, &QLineEdit::returnPressed, this, &RegistrySearchDialog::runSearch);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (m_rows.currentRow() >= 0)
+            accept();
+    });
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_grid, &QTableView::doubleClicked, this, [this] {
+        if (m_rows.currentRow() >= 0)
+            accept();
+    });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    m_rows.setCurrentRow(current.row());
+                showPosition();
+            });
+    resize(640, 420);
+    runSearch();
+}
+
+void RegistrySearchDialog::runSearch()
+{
+    int option = 1;
+    for (int i = 0; i < m_options.size(); ++i) {
+        if (m_options[i]->isChecked())
+            option = i;
+    }
+    m_search(option, m_text->text());
+    if (m_rows.rowCount() > 0)
+        m_grid->selectRow(0);
+    m_grid->setFocus();
+    showPosition();
+}
+
+void RegistrySearchDialog::showPosition()
+{
+    m_status->setText(
+        QStringLiteral(" Registro %1 de %2").arg(m_rows.currentRow() + 1).arg(m_rows.rowCount()));
+}
+
+} // namespace zolt::app

@@ -1,0 +1,43 @@
+#include "sagres/documents/Ordenador.h"
+
+#include "sagres/DocumentWriter.h"
+#include "sagres/RunContext.h"
+#include "sagres/documents/RecordFields.h"
+#include "sagres/documents/TermQueries.h"
+#include "util/DateRoutines.h"
+#include "util/DocumentValues.h"
+
+namespace zolt::sagres {
+
+std::optional<LayoutQuery> Ordenador::query(const RunContext &run) const
+{
+    const QString units = terms::unitsSent(run);
+    auto part = [&](const char *date, const char *kind) {
+        const QString column = QStringLiteral("O.") + QLatin1String(date);
+        return QStringLiteral("SELECT O.UNIDADE AS UNIDADE, A.CPF, ") + column +
+               QStringLiteral(" AS DATA, '") + QLatin1String(kind) +
+               QStringLiteral("' AS TIPO FROM TCEPI_ORDENADOR O"
+                              " JOIN TCEPI_AGENTEPOLITICO A ON O.CODIGO_AG = A.CODIGO"
+                              " JOIN TABUNIDADE T ON T.CODLO = O.UNIDADE WHERE ") +
+               terms::monthOf(column, run) + QStringLiteral(" AND O.UNIDADE IN (") + units +
+               QStringLiteral(")");
+    };
+    return LayoutQuery{part("DTINI", "1") + QStringLiteral(" UNION ALL ") + part("DTFIM", "2") +
+                           QStringLiteral(" ORDER BY 3, 4"),
+                       {}};
+}
+
+void Ordenador::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &)
+{
+    using fields::text;
+    doc.beginElement(QStringLiteral("Ordenador"));
+    doc.textElement(QStringLiteral("cpfAgenPolitico"), util::CODIGO_XML(text(r, "CPF"), 11));
+    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"),
+                    util::CODIGO_XML(text(r, "UNIDADE"), 6));
+    doc.textElement(QStringLiteral("dataInicOuFimVigencia"),
+                    util::FORMATA_DATA(fields::date(r, "DATA")));
+    doc.textElement(QStringLiteral("tipoDataVigencia"), text(r, "TIPO"));
+    doc.endElement();
+}
+
+} // namespace zolt::sagres
