@@ -68,6 +68,8 @@ QString describe(const std::exception_ptr &error)
         return e.message();
     } catch (const shell::AppException &e) {
         return e.message();
+    } catch (const util::Error &e) {
+        return e.message();
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
@@ -98,7 +100,7 @@ GenerationResult GenerationRun::run(const GenerationInputs &inputs)
     RunningFlag running(m_running);
     loadContext(inputs);
     CheckContext checkContext{m_inputs,   m_environment, m_context,    m_lookup,
-                              m_prompter, m_log,         m_courtTables};
+                              m_prompter, m_log,         m_courtTables, m_reportSink};
     PreGenerationChecks checks(checkContext);
 
     GenerationResult result;
