@@ -1,7 +1,7 @@
-#include "sagres/PreGenerationChecks.h"
-
 #include "sagres/CheckContext.h"
+#include "sagres/DatabaseChecks.h"
 #include "sagres/InputChecks.h"
+#include "sagres/PreGenerationChecks.h"
 #include "sagres/RegisterChecks.h"
 
 #include <stdexcept>
@@ -24,7 +24,7 @@ constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     &InputChecks::workingYear,    // 4
     &InputChecks::entityGiven,    // 5
     &InputChecks::outputFolder,   // 6
-    nullptr,                      // 7 database structure version
+    &DatabaseChecks::structureVersion,  // 7
     nullptr,                      // 8 January: duplicated budget units (question)
     &InputChecks::accountantCpf,  // 9
     &InputChecks::managerCpf,     // 10
@@ -40,7 +40,7 @@ constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     nullptr,                      // 20 several cheques in one payment order
     nullptr,                      // 21 journal complete for the period
     nullptr,                      // 22 carried-over payables dated in the current year
-    nullptr,                      // 23 entities related to the court
+    &DatabaseChecks::relatedEntities,   // 23
     nullptr,                      // 24 revenue and expense balanced by source
     nullptr,                      // 25 December, 13 and 14: journal closed
     nullptr,                      // 26 routine entries without SAGRES identification
