@@ -1,6 +1,7 @@
 #include "sagres/CheckContext.h"
 #include "sagres/DatabaseChecks.h"
 #include "sagres/InputChecks.h"
+#include "sagres/JournalChecks.h"
 #include "sagres/PreGenerationChecks.h"
 #include "sagres/RegisterChecks.h"
 
@@ -38,12 +39,12 @@ constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     nullptr,                      // 18 apportionment that differs from the payments
     &RegisterChecks::entityType,  // 19
     nullptr,                      // 20 several cheques in one payment order
-    nullptr,                      // 21 journal complete for the period
+    &JournalChecks::complete,           // 21
     nullptr,                      // 22 carried-over payables dated in the current year
     &DatabaseChecks::relatedEntities,   // 23
     nullptr,                      // 24 revenue and expense balanced by source
-    nullptr,                      // 25 December, 13 and 14: journal closed
-    nullptr,                      // 26 routine entries without SAGRES identification
+    &JournalChecks::closed,             // 25
+    &JournalChecks::routineEntries,     // 26
     nullptr,                      // 27 budget and execution characteristics
     nullptr,                      // 28 revenue relationship
     nullptr,                      // 29 January: bank account types
