@@ -4,6 +4,7 @@
 #include "sagres/JournalChecks.h"
 #include "sagres/PreGenerationChecks.h"
 #include "sagres/RegisterChecks.h"
+#include "sagres/UnitChecks.h"
 
 #include <stdexcept>
 
@@ -26,11 +27,11 @@ constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     &InputChecks::entityGiven,    // 5
     &InputChecks::outputFolder,   // 6
     &DatabaseChecks::structureVersion,  // 7
-    nullptr,                      // 8 January: duplicated budget units (question)
+    &UnitChecks::januaryDuplicates,     // 8
     &InputChecks::accountantCpf,  // 9
     &InputChecks::managerCpf,     // 10
-    nullptr,                      // 11 carried-over commitments of missing units (report)
-    nullptr,                      // 12 duplicated budget units
+    &UnitChecks::carriedOverUnits,      // 11
+    &UnitChecks::duplicates,            // 12
     &RegisterChecks::registers,   // 13
     &RegisterChecks::courtTables, // 14
     nullptr,                      // 15 economic categories without court code
