@@ -1,3 +1,4 @@
+#include "sagres/BudgetChecks.h"
 #include "sagres/CheckContext.h"
 #include "sagres/DatabaseChecks.h"
 #include "sagres/InputChecks.h"
@@ -34,19 +35,19 @@ constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     &UnitChecks::duplicates,            // 12
     &RegisterChecks::registers,   // 13
     &RegisterChecks::courtTables, // 14
-    nullptr,                      // 15 economic categories without court code
+    &BudgetChecks::economicCategories,  // 15
     nullptr,                      // 16 more than one payment authorizer
     nullptr,                      // 17 payments without apportionment
     nullptr,                      // 18 apportionment that differs from the payments
     &RegisterChecks::entityType,  // 19
     nullptr,                      // 20 several cheques in one payment order
     &JournalChecks::complete,           // 21
-    nullptr,                      // 22 carried-over payables dated in the current year
+    &BudgetChecks::carriedOverDates,    // 22
     &DatabaseChecks::relatedEntities,   // 23
-    nullptr,                      // 24 revenue and expense balanced by source
+    &BudgetChecks::balancedSources,     // 24
     &JournalChecks::closed,             // 25
     &JournalChecks::routineEntries,     // 26
-    nullptr,                      // 27 budget and execution characteristics
+    &BudgetChecks::dotations,           // 27
     nullptr,                      // 28 revenue relationship
     nullptr,                      // 29 January: bank account types
     nullptr,                      // 30 January: units of carried-over payables
