@@ -3,6 +3,7 @@
 #include "sagres/DatabaseChecks.h"
 #include "sagres/InputChecks.h"
 #include "sagres/JournalChecks.h"
+#include "sagres/PaymentChecks.h"
 #include "sagres/PreGenerationChecks.h"
 #include "sagres/RegisterChecks.h"
 #include "sagres/UnitChecks.h"
@@ -36,11 +37,11 @@ constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     &RegisterChecks::registers,   // 13
     &RegisterChecks::courtTables, // 14
     &BudgetChecks::economicCategories,  // 15
-    nullptr,                      // 16 more than one payment authorizer
-    nullptr,                      // 17 payments without apportionment
-    nullptr,                      // 18 apportionment that differs from the payments
+    &PaymentChecks::authorizers,         // 16
+    &PaymentChecks::apportionedPayments, // 17
+    &PaymentChecks::apportionedAmounts,  // 18
     &RegisterChecks::entityType,  // 19
-    nullptr,                      // 20 several cheques in one payment order
+    &PaymentChecks::chequesPerOrder,     // 20
     &JournalChecks::complete,           // 21
     &BudgetChecks::carriedOverDates,    // 22
     &DatabaseChecks::relatedEntities,   // 23
