@@ -3,6 +3,7 @@
 #include "sagres/DatabaseChecks.h"
 #include "sagres/InputChecks.h"
 #include "sagres/JournalChecks.h"
+#include "sagres/OpeningChecks.h"
 #include "sagres/PaymentChecks.h"
 #include "sagres/PreGenerationChecks.h"
 #include "sagres/RegisterChecks.h"
@@ -49,9 +50,9 @@ constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     &JournalChecks::closed,             // 25
     &JournalChecks::routineEntries,     // 26
     &BudgetChecks::dotations,           // 27
-    nullptr,                      // 28 revenue relationship
-    nullptr,                      // 29 January: bank account types
-    nullptr,                      // 30 January: units of carried-over payables
+    &OpeningChecks::revenueRelationship, // 28
+    &OpeningChecks::bankAccountTypes,    // 29
+    &OpeningChecks::carriedOverUnits,    // 30
 };
 
 } // namespace
