@@ -1,11 +1,12 @@
-#include "sagres/BudgetChecks.h"
+#include "sagres/PreGenerationChecks.h"
+
 #include "sagres/CheckContext.h"
+#include "sagres/BudgetChecks.h"
 #include "sagres/DatabaseChecks.h"
 #include "sagres/InputChecks.h"
 #include "sagres/JournalChecks.h"
 #include "sagres/OpeningChecks.h"
 #include "sagres/PaymentChecks.h"
-#include "sagres/PreGenerationChecks.h"
 #include "sagres/RegisterChecks.h"
 #include "sagres/UnitChecks.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 using Check = CheckVerdict (*)(const CheckContext &);
 
-// Index = check number. Empty places are the data checks (database version, duplicated units,
-// carried-over commitments, economic categories, authorizers, apportionment of payments,
-// cheques, journal, budget balance, closing, routine entries, dotations, revenue relationship,
-// bank account types, carried-over units), which slot in here as they are written.
+// Index = check number.
 constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     nullptr,
     &InputChecks::yearWindow,     // 1
