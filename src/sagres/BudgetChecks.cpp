@@ -58,19 +58,18 @@ CheckVerdict BudgetChecks::carriedOverDates(const CheckContext &c)
                        "Exibido a Seguir uma Lista com Todos Esses Empenhos Relacionados\rNão é "
                        "Recomendado Continuar Sem Corrigir Esse Problema!"),
         CheckContext::attentionTitle(), MessageIcon::Warning);
-    report::ReportDocument doc = c.reportFrame(QStringLiteral(
-        "RELAÇÃO DE RESTOS A PAGAR COM DATA DE EMPENHO IGUAL A DATA DO EXERCÍCIO"));
+    report::ReportDocument doc = c.reportFrame(
+        QStringLiteral("RELAÇÃO DE RESTOS A PAGAR COM DATA DE EMPENHO IGUAL A DATA DO EXERCÍCIO"));
     doc.columns = {ReportColumn{QStringLiteral("Entidade"), 1},
                    ReportColumn{QStringLiteral("Empenho"), 1.5},
                    ReportColumn{QStringLiteral("Data do Emp."), 1.5},
                    ReportColumn{QStringLiteral("Valor Emp."), 2, Qt::AlignRight, true},
                    ReportColumn{QStringLiteral("Ano do Restos"), 1.2, Qt::AlignRight}};
     for (const QVariantMap &r : rows) {
-        doc.rows.append(line({CheckReport::text(r.value("EMPRESA")),
-                              CheckReport::text(r.value("NEMPG")),
-                              CheckReport::text(CheckReport::date(r.value("DATAE"))),
-                              CheckReport::money(r.value("VADEM")),
-                              CheckReport::text(r.value("ANO_RESTO"))}));
+        doc.rows.append(
+            line({CheckReport::text(r.value("EMPRESA")), CheckReport::text(r.value("NEMPG")),
+                  CheckReport::text(CheckReport::date(r.value("DATAE"))),
+                  CheckReport::money(r.value("VADEM")), CheckReport::text(r.value("ANO_RESTO"))}));
     }
     c.showReport(doc);
     return c.askToStop(QStringLiteral("Foi Encontrado Problemas nos Restos à Pagar!, Deseja "
@@ -115,11 +114,10 @@ CheckVerdict BudgetChecks::balancedSources(const CheckContext &c)
                             "os valores no Orçamento, será necessário fazer a Abertura do Diário "
                             "Novamente.")));
     for (const QVariantMap &r : rows) {
-        doc.rows.append(line({CheckReport::text(r.value("CODAUDESP")),
-                              CheckReport::text(r.value("FONGRUPO")),
-                              CheckReport::money(r.value("RECEITA")),
-                              CheckReport::money(r.value("DESPESA")),
-                              CheckReport::money(r.value("DIFERENCA"))}));
+        doc.rows.append(
+            line({CheckReport::text(r.value("CODAUDESP")), CheckReport::text(r.value("FONGRUPO")),
+                  CheckReport::money(r.value("RECEITA")), CheckReport::money(r.value("DESPESA")),
+                  CheckReport::money(r.value("DIFERENCA"))}));
     }
     ReportCell legend;
     legend.text = QStringLiteral("Legenda das Entidades");
@@ -135,15 +133,14 @@ CheckVerdict BudgetChecks::balancedSources(const CheckContext &c)
     };
     doc.summary.append(
         ReportLine{{heading("ENTIDADE"), heading("DESCRIÇÃO", 3), heading("CÓDIGO SAGRES")}});
-    for (const QVariantMap &e : c.lookup.rows(QStringLiteral(
-             "SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA ORDER BY EMPRESA"))) {
+    for (const QVariantMap &e : c.lookup.rows(
+             QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA ORDER BY EMPRESA"))) {
         doc.summary.append(ReportLine{{CheckReport::text(e.value("EMPRESA")),
                                        CheckReport::text(e.value("NOME"), 3),
                                        CheckReport::text(e.value("CODAUDESP"))}});
     }
     c.showReport(doc);
-    return c.askToStop(kGoOnQuestion, CheckContext::attentionTitle(), MessageIcon::Question,
-                       false);
+    return c.askToStop(kGoOnQuestion, CheckContext::attentionTitle(), MessageIcon::Question, false);
 }
 
 QList<QVariantMap> BudgetChecks::differentCharacteristics(const CheckContext &c)
@@ -241,8 +238,7 @@ CheckVerdict BudgetChecks::dotations(const CheckContext &c)
         doc.rows.append(line(cells));
     }
     c.showReport(doc);
-    return c.askToStop(kGoOnQuestion, CheckContext::attentionTitle(), MessageIcon::Question,
-                       false);
+    return c.askToStop(kGoOnQuestion, CheckContext::attentionTitle(), MessageIcon::Question, false);
 }
 
 } // namespace zolt::sagres

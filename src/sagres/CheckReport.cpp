@@ -7,8 +7,8 @@ namespace zolt::sagres {
 
 using report::ReportCell;
 
-report::ReportDocument CheckReport::frame(const report::ReportClient &client,
-                                          const QString &title, report::Orientation orientation)
+report::ReportDocument CheckReport::frame(const report::ReportClient &client, const QString &title,
+                                          report::Orientation orientation)
 {
     report::ReportDocument document;
     document.orientation = orientation;

@@ -14,9 +14,9 @@ namespace zolt::sagres {
 class CheckReport
 {
 public:
-    static report::ReportDocument frame(const report::ReportClient &client, const QString &title,
-                                        report::Orientation orientation =
-                                            report::Orientation::Portrait);
+    static report::ReportDocument
+    frame(const report::ReportClient &client, const QString &title,
+          report::Orientation orientation = report::Orientation::Portrait);
 
     // The PDF file name of a report: its title with the characters a file name cannot hold
     // replaced, followed by ".pdf".

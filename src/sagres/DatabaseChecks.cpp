@@ -22,16 +22,17 @@ CheckVerdict DatabaseChecks::structureVersion(const CheckContext &c)
 // break the count.
 CheckVerdict DatabaseChecks::relatedEntities(const CheckContext &c)
 {
-    const qint64 units = c.lookup
-                             .scalar(QStringLiteral(
-                                 "SELECT COUNT(*) AS QTD FROM TABEMPRESA WHERE (NOT "
-                                 "TABEMPRESA.CODAUDESP IS NULL) AND (TABEMPRESA.CODAUDESP <> 0)"))
-                             .toLongLong();
+    const qint64 units =
+        c.lookup
+            .scalar(QStringLiteral("SELECT COUNT(*) AS QTD FROM TABEMPRESA WHERE (NOT "
+                                   "TABEMPRESA.CODAUDESP IS NULL) AND (TABEMPRESA.CODAUDESP <> 0)"))
+            .toLongLong();
     if (units == 0) {
-        return c.stopBox(QStringLiteral("Nenhuma Entidade foi Relacionada com os Códigos do SAGRES "
-                                        "\r\r\nPara Corrigir Acesse o Menu \"Relacionamentos\" item "
-                                        "\"Relacionamento das Entidades (UG./UO.)\""),
-                         CheckContext::attentionTitle(), MessageIcon::Information);
+        return c.stopBox(
+            QStringLiteral("Nenhuma Entidade foi Relacionada com os Códigos do SAGRES "
+                           "\r\r\nPara Corrigir Acesse o Menu \"Relacionamentos\" item "
+                           "\"Relacionamento das Entidades (UG./UO.)\""),
+            CheckContext::attentionTitle(), MessageIcon::Information);
     }
     const qint64 budgetUnits =
         c.lookup

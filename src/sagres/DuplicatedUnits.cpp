@@ -151,8 +151,8 @@ void DuplicatedUnits::showReports(const QList<QVariantMap> &detailRows,
 {
     report::ReportDocument doc = m_context.reportFrame(
         QStringLiteral("RELAÇÃO DE EMPENHO COM UNIDADE ORÇAMENTÁRIA DIFERENTE"));
-    doc.header.lines.append(QStringLiteral(
-        "OU GESTORES / ORDENADORES IGUAIS COM DUAS OU MAIS UNIDADES ORÇAMENTÁRIAS"));
+    doc.header.lines.append(
+        QStringLiteral("OU GESTORES / ORDENADORES IGUAIS COM DUAS OU MAIS UNIDADES ORÇAMENTÁRIAS"));
     doc.columns = {ReportColumn{QStringLiteral("Empenho"), 1},
                    ReportColumn{QStringLiteral("Data do Emp."), 1},
                    ReportColumn{QStringLiteral("Entidade"), 2.5},
@@ -162,13 +162,13 @@ void DuplicatedUnits::showReports(const QList<QVariantMap> &detailRows,
     for (const QVariantMap &r : detailRows) {
         const QString entity =
             r.value("EMPRESA").toString() + QStringLiteral(" - ") + r.value("NOME").toString();
-        doc.rows.append(ReportRow{
-            QString(),
-            {ReportLine{{CheckReport::text(r.value("NEMPG")),
-                         CheckReport::text(CheckReport::date(r.value("DATAE"))),
-                         CheckReport::text(entity), CheckReport::text(r.value("TIPO")),
-                         CheckReport::text(r.value("CODLO")),
-                         CheckReport::text(r.value("GESTOR"))}}}});
+        doc.rows.append(
+            ReportRow{QString(),
+                      {ReportLine{{CheckReport::text(r.value("NEMPG")),
+                                   CheckReport::text(CheckReport::date(r.value("DATAE"))),
+                                   CheckReport::text(entity), CheckReport::text(r.value("TIPO")),
+                                   CheckReport::text(r.value("CODLO")),
+                                   CheckReport::text(r.value("GESTOR"))}}}});
     }
     m_context.showReport(doc);
     if (dotationRows.isEmpty())
@@ -183,11 +183,11 @@ void DuplicatedUnits::showReports(const QList<QVariantMap> &detailRows,
     for (const QVariantMap &r : dotationRows) {
         ReportRow row;
         row.group = QStringLiteral("LISTA DE FICHAS PARA UNIDADE: ") + r.value("CODLO").toString();
-        row.lines.append(ReportLine{
-            {CheckReport::text(r.value("CODLO").toString() + QStringLiteral(" - ") +
-                               r.value("ENTIDADE").toString()),
-             CheckReport::text(r.value("FICHA")), CheckReport::text(r.value("EMPRESA")),
-             CheckReport::text(r.value("SAGRE"))}});
+        row.lines.append(
+            ReportLine{{CheckReport::text(r.value("CODLO").toString() + QStringLiteral(" - ") +
+                                          r.value("ENTIDADE").toString()),
+                        CheckReport::text(r.value("FICHA")), CheckReport::text(r.value("EMPRESA")),
+                        CheckReport::text(r.value("SAGRE"))}});
         list.rows.append(row);
     }
     m_context.showReport(list);

@@ -44,7 +44,8 @@ CheckVerdict JournalChecks::closed(const CheckContext &c)
     if (c.run.monthNumber() < 12)
         return CheckVerdict::go();
     const QVariant found = c.lookup.scalar(
-        QStringLiteral("SELECT FIRST 1 IE FROM CONDIA_TCE WHERE IE IN (33,34) AND DATAE = '31.12.") +
+        QStringLiteral(
+            "SELECT FIRST 1 IE FROM CONDIA_TCE WHERE IE IN (33,34) AND DATAE = '31.12.") +
         QString::number(c.run.yearNumber()) + QStringLiteral("'"));
     if (!found.isNull())
         return CheckVerdict::go();

@@ -13,9 +13,9 @@ struct CheckContext;
 class JournalChecks
 {
 public:
-    static CheckVerdict complete(const CheckContext &c);         // 21
-    static CheckVerdict closed(const CheckContext &c);           // 25
-    static CheckVerdict routineEntries(const CheckContext &c);   // 26
+    static CheckVerdict complete(const CheckContext &c);       // 21
+    static CheckVerdict closed(const CheckContext &c);         // 25
+    static CheckVerdict routineEntries(const CheckContext &c); // 26
 
     // Whether a journal whose last entry is lastEntry covers a period ending in periodMonth
     // (1 to 14; 13 and 14 count as December). Only months are compared; an empty journal

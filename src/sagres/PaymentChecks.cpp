@@ -86,8 +86,9 @@ CheckVerdict PaymentChecks::apportionedPayments(const CheckContext &c)
                            period(c, QStringLiteral("O.DTPAG")) +
                            QStringLiteral("AND O.COMP = 'S' AND R.ID IS NULL");
     // (a) apportionment rows without their key.
-    if (!c.lookup.rows(QStringLiteral("SELECT FIRST 1 O.ORDPG") +
-                       orders.arg(QStringLiteral("INNER JOIN")))
+    if (!c.lookup
+             .rows(QStringLiteral("SELECT FIRST 1 O.ORDPG") +
+                   orders.arg(QStringLiteral("INNER JOIN")))
              .isEmpty())
         return c.stopBox(text, CheckContext::stopTitle(), MessageIcon::Warning);
     // (b) orders without any apportionment.
@@ -110,14 +111,13 @@ CheckVerdict PaymentChecks::apportionedAmounts(const CheckContext &c)
     const QString paid = QStringLiteral("(SELECT SUM(A.VAPAG) FROM DESSUB A WHERE A.PKEMP = "
                                         "B.PKEMP AND") +
                          period(c, QStringLiteral("A.DTPAG")) + QStringLiteral(")");
-    const QString sql =
-        QStringLiteral("SELECT B.PKEMP, B.NEMPG, SUM(B.VALOR) AS RATEIO, ") + paid +
-        QStringLiteral(" AS DESSUB, SUM(B.VALOR) - COALESCE(") + paid +
-        QStringLiteral(", 0) AS DIF FROM RATEIO_PAGAMENTO B WHERE") +
-        period(c, QStringLiteral("B.DTLAN")) +
-        QStringLiteral("AND B.ITEM <> '99999' GROUP BY B.PKEMP, B.NEMPG HAVING "
-                       "CAST(SUM(B.VALOR) AS NUMERIC(14,2)) <> CAST(COALESCE(") +
-        paid + QStringLiteral(", 0) AS NUMERIC(14,2)) ORDER BY B.PKEMP");
+    const QString sql = QStringLiteral("SELECT B.PKEMP, B.NEMPG, SUM(B.VALOR) AS RATEIO, ") + paid +
+                        QStringLiteral(" AS DESSUB, SUM(B.VALOR) - COALESCE(") + paid +
+                        QStringLiteral(", 0) AS DIF FROM RATEIO_PAGAMENTO B WHERE") +
+                        period(c, QStringLiteral("B.DTLAN")) +
+                        QStringLiteral("AND B.ITEM <> '99999' GROUP BY B.PKEMP, B.NEMPG HAVING "
+                                       "CAST(SUM(B.VALOR) AS NUMERIC(14,2)) <> CAST(COALESCE(") +
+                        paid + QStringLiteral(", 0) AS NUMERIC(14,2)) ORDER BY B.PKEMP");
     const QList<QVariantMap> rows = c.lookup.rows(sql);
     if (rows.isEmpty())
         return CheckVerdict::go();

@@ -30,7 +30,8 @@ CheckVerdict UnitChecks::januaryDuplicates(const CheckContext &c)
 CheckVerdict UnitChecks::carriedOverUnits(const CheckContext &c)
 {
     const QList<QVariantMap> rows = c.lookup.rows(
-        QStringLiteral("SELECT D.EMPRESA, P.NEMPG AS CHAVE, P.CODLO_ANT AS VALOR FROM CALCULA_APAGAR('01.01.") +
+        QStringLiteral("SELECT D.EMPRESA, P.NEMPG AS CHAVE, P.CODLO_ANT AS VALOR FROM "
+                       "CALCULA_APAGAR('01.01.") +
         QString::number(c.run.yearNumber()) +
         QStringLiteral("') A INNER JOIN DESDIS D ON D.FICHA = A.FICHA INNER JOIN DESPES P ON "
                        "P.PKEMP = A.PKEMP WHERE P.CODLO_ANT IS NOT NULL AND NOT EXISTS (SELECT 1 "
@@ -43,10 +44,10 @@ CheckVerdict UnitChecks::carriedOverUnits(const CheckContext &c)
     doc.ruleBetweenRows = true;
     for (const QVariantMap &r : rows) {
         ReportRow row;
-        row.lines.append(ReportLine{
-            {CheckReport::labelled(QStringLiteral("TIPO: "), QStringLiteral("EMPENHO")),
-             CheckReport::labelled(QStringLiteral("CHAVE: "), r.value("CHAVE")),
-             CheckReport::labelled(QStringLiteral("VALOR: "), r.value("VALOR"))}});
+        row.lines.append(
+            ReportLine{{CheckReport::labelled(QStringLiteral("TIPO: "), QStringLiteral("EMPENHO")),
+                        CheckReport::labelled(QStringLiteral("CHAVE: "), r.value("CHAVE")),
+                        CheckReport::labelled(QStringLiteral("VALOR: "), r.value("VALOR"))}});
         row.lines.append(ReportLine{
             {CheckReport::labelled(QStringLiteral("ERRO: "),
                                    QStringLiteral("CÓDIGO DA UNIDADE ORÇAMENTÁRIA INEXISTENTE NO "
@@ -67,7 +68,7 @@ CheckVerdict UnitChecks::carriedOverUnits(const CheckContext &c)
 CheckVerdict UnitChecks::duplicates(const CheckContext &c)
 {
     return DuplicatedUnits(c).UNIDADE_ORCAMENTARIA_DUPLICADA() ? CheckVerdict::stop()
-                                                              : CheckVerdict::go();
+                                                               : CheckVerdict::go();
 }
 
 } // namespace zolt::sagres

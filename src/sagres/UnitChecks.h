@@ -12,9 +12,9 @@ struct CheckContext;
 class UnitChecks
 {
 public:
-    static CheckVerdict januaryDuplicates(const CheckContext &c);  // 8
-    static CheckVerdict carriedOverUnits(const CheckContext &c);   // 11
-    static CheckVerdict duplicates(const CheckContext &c);         // 12
+    static CheckVerdict januaryDuplicates(const CheckContext &c); // 8
+    static CheckVerdict carriedOverUnits(const CheckContext &c);  // 11
+    static CheckVerdict duplicates(const CheckContext &c);        // 12
 };
 
 } // namespace zolt::sagres
