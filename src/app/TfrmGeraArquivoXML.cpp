@@ -14,6 +14,7 @@
 #include "report/ReportClient.h"
 #include "sagres/GenerationError.h"
 #include "sagres/GenerationParameters.h"
+#include "app/ReportPreviewSink.h"
 #include "sagres/GenerationRun.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigLocator.h"
@@ -89,6 +90,8 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter
     }
     m_run = std::make_unique<sagres::GenerationRun>(std::move(environment), m_prompter,
                                                     *m_monitor);
+    m_reportSink = std::make_unique<ReportPreviewSink>(m_prompter, this);
+    m_run->setReportSink(m_reportSink.get());
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildTitle());

@@ -35,6 +35,7 @@ class Prompter;
 namespace zolt::app {
 
 class GenerationStatusPanel;
+class ReportPreviewSink;
 
 // "Gerar Arquivos": the month, the entity, the CPFs and the output folder of a SAGRES delivery,
 // the run with its status lines and progress, and the error panel with "Imprimir Erros".
@@ -123,6 +124,7 @@ private:
     QString m_year;
     std::unique_ptr<sagres::GenerationRun> m_run;
     std::unique_ptr<QtRunMonitor> m_monitor;
+    std::unique_ptr<ReportPreviewSink> m_reportSink;
     std::optional<sagres::GenerationForm::Period> m_period;
     std::optional<sagres::GenerationResult> m_lastResult;
     bool m_closeAfterRun = false;

@@ -12,6 +12,7 @@
 #include "sagres/GenerationForm.h"
 #include "sagres/GenerationRun.h"
 #include "sagres/InputChecks.h"
+#include "sagres/PdfReportSink.h"
 #include "sagres/RunMonitor.h"
 #include "shell/config/ConfigError.h"
 #include "shell/config/ConfigLocator.h"
@@ -70,7 +71,11 @@ QString help()
         "erros.\n\nPadrões como na janela: --unit é o código SAGRES da entidade (CODAUDESP); "
         "consolidado quando a entidade é uma prefeitura (tipo 1).\n\nCódigos de saída: 0 "
         "gerado corretamente, 1 gerado com erros, 2 nada a exportar, 3 interrompido por uma "
-        "verificação (ou perguntas respondidas com stop), 64 uso incorreto, 70 falha.");
+        "verificação (ou perguntas respondidas com stop), 64 uso incorreto, 70 falha.\n\nOs "
+        "relatórios das verificações são gravados em PDF na pasta do mês (SAIDA/<mês>/), com o "
+        "nome do relatório, e o caminho de cada um é impresso na saída padrão. O diálogo "
+        "\"DIARIO TCE\" segue --answers: continue o fecha pelo botão de fechar (a execução "
+        "prossegue), stop escolhe \"Vou efetuar!\".");
 }
 
 void addOptions(OptionParser &parser)
@@ -306,6 +311,11 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     }
     sagres::GenerationRun run(std::move(environment), prompter, monitor);
     monitor.run = &run;
+    // The checks' reports become PDF files in the month's folder; their paths go to the output.
+    sagres::PdfReportSink reports([&out](const QString &path) {
+        out << QStringLiteral("Relatório: ") << QDir::toNativeSeparators(path) << Qt::endl;
+    });
+    run.setReportSink(&reports);
     out << QStringLiteral("Elemento\tRegistros\tArquivo\tSituação") << Qt::endl;
     run.statusList().setListener([&out](int, const sagres::StatusLine &line, bool added) {
         if (added)

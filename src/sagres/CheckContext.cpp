@@ -1,6 +1,12 @@
 #include "sagres/CheckContext.h"
 
+#include "report/ReportClient.h"
+#include "sagres/CheckReport.h"
+#include "sagres/CheckReportSink.h"
 #include "sagres/GenerationInputs.h"
+#include "sagres/RunContext.h"
+#include "sagres/RunPreparation.h"
+#include "sagres/SuiteLookup.h"
 
 namespace zolt::sagres {
 
@@ -32,6 +38,23 @@ int CheckContext::choose(const QString &text, const QString &title, const QStrin
     if (inputs.answers == QuestionPolicy::Continue)
         return continueAnswer;
     return chosen;
+}
+
+report::ReportDocument CheckContext::reportFrame(const QString &title,
+                                                report::Orientation orientation) const
+{
+    return CheckReport::frame(report::ReportClient::read(lookup.database()), title, orientation);
+}
+
+void CheckContext::showReport(const report::ReportDocument &document) const
+{
+    if (reports)
+        reports->show(document, monthFolder());
+}
+
+QString CheckContext::monthFolder() const
+{
+    return RunPreparation::monthFolder(inputs.basePath, run.month);
 }
 
 } // namespace zolt::sagres

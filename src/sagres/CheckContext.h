@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/ReportDocument.h"
 #include "sagres/CheckVerdict.h"
 #include "shell/Prompter.h"
 
@@ -7,6 +8,7 @@
 
 namespace zolt::sagres {
 
+class CheckReportSink;
 class CourtTables;
 class ErrorLog;
 class SuiteLookup;
@@ -25,6 +27,7 @@ struct CheckContext
     shell::Prompter &prompter;
     ErrorLog &log;
     CourtTables &courtTables;
+    CheckReportSink *reports = nullptr; // none: the reports are not shown
 
     // The title of the messages that stop the run over a data problem.
     static QString stopTitle() { return QStringLiteral("Lançamento interrompido!!!"); }
@@ -45,6 +48,15 @@ struct CheckContext
     // stopAnswer or continueAnswer.
     int choose(const QString &text, const QString &title, const QStringList &buttons,
                int stopAnswer, int continueAnswer) const;
+
+    // A report of a check: its frame carries the client record's header; showReport() hands
+    // it to the sink with the run's month folder.
+    report::ReportDocument reportFrame(const QString &title,
+                                       report::Orientation orientation =
+                                           report::Orientation::Portrait) const;
+    void showReport(const report::ReportDocument &document) const;
+    // The month's output folder of the run (where the command-line tool writes reports).
+    QString monthFolder() const;
 };
 
 } // namespace zolt::sagres

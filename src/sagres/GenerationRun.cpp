@@ -107,7 +107,7 @@ GenerationResult GenerationRun::run(const GenerationInputs &inputs)
     RunningFlag running(m_running);
     loadContext(inputs);
     CheckContext checkContext{m_inputs,   m_environment, m_context,    m_lookup,
-                              m_prompter, m_log,         m_courtTables};
+                              m_prompter, m_log,         m_courtTables, m_reportSink};
     PreGenerationChecks checks(checkContext);
 
     GenerationResult result;

@@ -16,6 +16,7 @@ class Prompter;
 
 namespace zolt::sagres {
 
+class CheckReportSink;
 class LayoutRunner;
 class PreGenerationChecks;
 class SendMarks;
@@ -42,6 +43,9 @@ public:
     GenerationResult run(const GenerationInputs &inputs);
     void cancel() { m_context.Parar = true; }
     bool isRunning() const { return m_running; }
+    // Where the checks' reports go (the window's preview, the tool's PDF files); none: they
+    // are not shown. The sink outlives the runs.
+    void setReportSink(CheckReportSink *sink) { m_reportSink = sink; }
 
     // The run values, the status lines, the error log and the court's tables of the last run;
     // they stay until the next one.
@@ -81,6 +85,7 @@ private:
     CourtTables m_courtTables;
     DiagnosticTrace m_trace;
     bool m_running = false;
+    CheckReportSink *m_reportSink = nullptr;
 };
 
 } // namespace zolt::sagres

@@ -1,8 +1,14 @@
 #include "sagres/PreGenerationChecks.h"
 
 #include "sagres/CheckContext.h"
+#include "sagres/BudgetChecks.h"
+#include "sagres/DatabaseChecks.h"
 #include "sagres/InputChecks.h"
+#include "sagres/JournalChecks.h"
+#include "sagres/OpeningChecks.h"
+#include "sagres/PaymentChecks.h"
 #include "sagres/RegisterChecks.h"
+#include "sagres/UnitChecks.h"
 
 #include <stdexcept>
 
@@ -12,10 +18,7 @@ namespace {
 
 using Check = CheckVerdict (*)(const CheckContext &);
 
-// Index = check number. Empty places are the data checks (database version, duplicated units,
-// carried-over commitments, economic categories, authorizers, apportionment of payments,
-// cheques, journal, budget balance, closing, routine entries, dotations, revenue relationship,
-// bank account types, carried-over units), which slot in here as they are written.
+// Index = check number.
 constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     nullptr,
     &InputChecks::yearWindow,     // 1
@@ -24,30 +27,30 @@ constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     &InputChecks::workingYear,    // 4
     &InputChecks::entityGiven,    // 5
     &InputChecks::outputFolder,   // 6
-    nullptr,                      // 7 database structure version
-    nullptr,                      // 8 January: duplicated budget units (question)
+    &DatabaseChecks::structureVersion,  // 7
+    &UnitChecks::januaryDuplicates,     // 8
     &InputChecks::accountantCpf,  // 9
     &InputChecks::managerCpf,     // 10
-    nullptr,                      // 11 carried-over commitments of missing units (report)
-    nullptr,                      // 12 duplicated budget units
+    &UnitChecks::carriedOverUnits,      // 11
+    &UnitChecks::duplicates,            // 12
     &RegisterChecks::registers,   // 13
     &RegisterChecks::courtTables, // 14
-    nullptr,                      // 15 economic categories without court code
-    nullptr,                      // 16 more than one payment authorizer
-    nullptr,                      // 17 payments without apportionment
-    nullptr,                      // 18 apportionment that differs from the payments
+    &BudgetChecks::economicCategories,  // 15
+    &PaymentChecks::authorizers,         // 16
+    &PaymentChecks::apportionedPayments, // 17
+    &PaymentChecks::apportionedAmounts,  // 18
     &RegisterChecks::entityType,  // 19
-    nullptr,                      // 20 several cheques in one payment order
-    nullptr,                      // 21 journal complete for the period
-    nullptr,                      // 22 carried-over payables dated in the current year
-    nullptr,                      // 23 entities related to the court
-    nullptr,                      // 24 revenue and expense balanced by source
-    nullptr,                      // 25 December, 13 and 14: journal closed
-    nullptr,                      // 26 routine entries without SAGRES identification
-    nullptr,                      // 27 budget and execution characteristics
-    nullptr,                      // 28 revenue relationship
-    nullptr,                      // 29 January: bank account types
-    nullptr,                      // 30 January: units of carried-over payables
+    &PaymentChecks::chequesPerOrder,     // 20
+    &JournalChecks::complete,           // 21
+    &BudgetChecks::carriedOverDates,    // 22
+    &DatabaseChecks::relatedEntities,   // 23
+    &BudgetChecks::balancedSources,     // 24
+    &JournalChecks::closed,             // 25
+    &JournalChecks::routineEntries,     // 26
+    &BudgetChecks::dotations,           // 27
+    &OpeningChecks::revenueRelationship, // 28
+    &OpeningChecks::bankAccountTypes,    // 29
+    &OpeningChecks::carriedOverUnits,    // 30
 };
 
 } // namespace

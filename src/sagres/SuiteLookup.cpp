@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace zolt::sagres {
 
@@ -48,6 +49,20 @@ QVariantList SuiteLookup::column(const QString &sql, const QVariantList &values)
 void SuiteLookup::execute(const QString &sql, const QVariantList &values) const
 {
     run(m_database, sql, values);
+}
+
+QList<QVariantMap> SuiteLookup::rows(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery q = run(m_database, sql, values);
+    QList<QVariantMap> result;
+    while (q.next()) {
+        const QSqlRecord record = q.record();
+        QVariantMap row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), data::SqlValue::read(q, i));
+        result.append(row);
+    }
+    return result;
 }
 
 bool SuiteLookup::isEntityCode(const QString &entity)

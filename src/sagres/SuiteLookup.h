@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace zolt::sagres {
 
@@ -20,6 +21,8 @@ public:
     // First column of every row, in query order.
     QVariantList column(const QString &sql, const QVariantList &values = {}) const;
     void execute(const QString &sql, const QVariantList &values = {}) const;
+    // Every row, each as column name (as the database gives it) -> value.
+    QList<QVariantMap> rows(const QString &sql, const QVariantList &values = {}) const;
 
     // The entity code as a number, when it is one. Entity codes are spliced into the run's SQL
     // filters, so only a code that reads as a whole number ever reaches them.

@@ -3,9 +3,10 @@
 // A small municipality for generation runs: a city hall (1), a chamber (3) and a fund (7) under
 // managing unit 101, an entity of another unit (5) and one without a type (9); the registers
 // the checks require; budget units, programmes and actions inserted in January (one unit has
-// no name, so January logs errors) and one clean programme inserted in February. The cash
-// account has the standard class and no insertion date until January stamps it, so later
-// months have no bank reconciliation to send.
+// no name, so January logs errors) and one clean programme inserted in February; the budget of
+// the one dotation, and a journal closed for the year. The cash account has the standard class
+// and no insertion date until January stamps it, so later months have no bank reconciliation
+// to send.
 
 #include "data/DatabaseCreator.h"
 #include "data/SchemaScripts.h"
@@ -40,6 +41,9 @@ INSERT INTO TCEPI_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (1, 1, '0
 INSERT INTO TABPROGRAMA (PROGRAMA, NOME, DT_INSERIR) VALUES ('0001', 'Gestão Administrativa', '2014-01-10');
 INSERT INTO TABPROGRAMA (PROGRAMA, NOME, DT_INSERIR) VALUES ('0002', 'Programa de Fevereiro', '2014-02-15');
 INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, DT_INSERIR) VALUES ('2001', 'Manutenção', '2', '2014-01-10');
+INSERT INTO DESORC (FICHA, DOTAC, CODLO) VALUES (1, 1000, '0101');
+INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC) VALUES ('111110100', '(0)');
+INSERT INTO CONDIA_TCE (SEQUENCIA, SEQ_SAGRES, DATAE, BALCO, DEBIT, CREDI, IE, UG) VALUES (1, 1, '2014-12-31', '111110100', 0, 0, 33, 1);
 )";
 }
 
