@@ -31,21 +31,30 @@ TransactionGuard::TransactionGuard(const QSqlDatabase &db) : m_connection(db.con
         throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
     // Inside a run's snapshot the work becomes a savepoint of it, committed with the snapshot.
     if (RunSnapshot::isOpenOn(m_connection)) {
-        static QAtomicInt next;
-        m_savepoint = QStringLiteral("ZOLT_GUARD_%1").arg(next.fetchAndAddRelaxed(1) + 1);
-        QString reason;
-        if (!savepointStatement(connection, QStringLiteral("SAVEPOINT ") + m_savepoint, &reason))
-            throw DatabaseError(QStringLiteral("Não foi possível iniciar a transação: ") + reason);
-        m_active = true;
+        beginSavepoint(connection);
         return;
     }
     if (!connection.transaction()) {
         const QString reason = connection.lastError().text().trimmed();
-        throw DatabaseError(QStringLiteral("Não foi possível iniciar a transação%1")
-                                .arg(reason.isEmpty() ? QStringLiteral(" (já existe uma "
-                                                                       "transação aberta).")
-                                                      : QStringLiteral(": ") + reason));
+        // The driver refuses without a reason only when the connection is inside a transaction
+        // of its caller already: the work becomes a savepoint of that one, all or nothing
+        // within it, and its caller decides whether it is kept.
+        if (reason.isEmpty()) {
+            beginSavepoint(connection);
+            return;
+        }
+        throw DatabaseError(QStringLiteral("Não foi possível iniciar a transação: ") + reason);
     }
+    m_active = true;
+}
+
+void TransactionGuard::beginSavepoint(const QSqlDatabase &connection)
+{
+    static QAtomicInt next;
+    m_savepoint = QStringLiteral("ZOLT_GUARD_%1").arg(next.fetchAndAddRelaxed(1) + 1);
+    QString reason;
+    if (!savepointStatement(connection, QStringLiteral("SAVEPOINT ") + m_savepoint, &reason))
+        throw DatabaseError(QStringLiteral("Não foi possível iniciar a transação: ") + reason);
     m_active = true;
 }
 

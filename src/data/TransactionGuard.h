@@ -29,7 +29,10 @@ public:
 
 private:
     QString m_connection;
-    QString m_savepoint; // inside a RunSnapshot: the savepoint that stands for the transaction
+    void beginSavepoint(const QSqlDatabase &connection);
+
+    QString m_savepoint; // inside a RunSnapshot or a caller's transaction: the savepoint
+                         // that stands for the transaction
     bool m_active = false;
 };
 

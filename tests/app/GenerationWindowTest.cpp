@@ -273,6 +273,8 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
     }
     config::IniFile::writeValues(workspace() + QStringLiteral("/ZOLT.INI"), QStringLiteral("TCEPI"),
                                  {{QStringLiteral("BLOCO_NOTAS"), editor}});
+    // The list follows the run to its last line; the first one is scrolled back into view.
+    w->lstStatus()->scrollTo(w->lstStatus()->model()->index(0, 0));
     const QRect rect = w->lstStatus()->visualRect(w->lstStatus()->model()->index(0, 0));
     QTest::mouseClick(w->lstStatus()->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(w->lstStatus()->viewport(), Qt::LeftButton, {}, rect.center());

@@ -260,9 +260,22 @@ TEST_F(DataSetDatabase, TransactionGuardRollsBackUnlessCommitted)
     {
         data::TransactionGuard guard(db());
         QSqlQuery query(db());
-        ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM DEDUCAO")));
-        EXPECT_THROW(data::TransactionGuard second(db()), data::DatabaseError);
+        ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM DEDUCAO WHERE FICHA = 1")));
+        // the fixture has two rows of FICHA 1 and one of FICHA 2
+        {
+            // A guard inside another one is a savepoint of it: its own work alone is undone.
+            data::TransactionGuard inner(db());
+            ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM DEDUCAO")));
+        }
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DEDUCAO")).toInt(), 1);
+        {
+            data::TransactionGuard inner(db());
+            ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM DEDUCAO WHERE FICHA = 2")));
+            inner.commit();
+        }
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DEDUCAO")).toInt(), 0);
     }
+    // The outer guard was never committed: nothing of either stays.
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DEDUCAO")).toInt(), 3);
     {
         data::TransactionGuard guard(db());

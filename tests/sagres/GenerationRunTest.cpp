@@ -1,5 +1,6 @@
 #include "sagres/GenerationRun.h"
 
+#include "PiauiEngineStub.h"
 #include "sagres/EntityFilter.h"
 #include "sagres/GenerationFixture.h"
 #include "sagres/GenerationParameters.h"
@@ -68,6 +69,7 @@ protected:
         test::writeCourtTables(folder_("td"));
         env.database = s_suite->db();
         env.exerciseYear = QStringLiteral("2014");
+        env.PCASP_OBJ = std::make_shared<test::PiauiEngineStub>(env.exerciseYear);
         env.programFolder = folder_("program");
         env.dataFolder = folder_("data");
         env.courtTablesFolder = folder_("td");
@@ -343,14 +345,16 @@ TEST_F(GenerationRunTest, MarchHasNothingToExport)
     EXPECT_TRUE(QFile::exists(QDir(monthFolder("3")).filePath("EmpenhoseRP.xml")));
 }
 
-TEST_F(GenerationRunTest, Month13WritesTheHeaderOnly)
+TEST_F(GenerationRunTest, Month13WritesTheHeaderAndTheClosingEntries)
 {
     inputs.month = QStringLiteral("13");
     const GenerationResult result = generate();
-    EXPECT_EQ(result.status, Status::NothingToExport);
+    EXPECT_EQ(result.status, Status::GeneratedCorrectly) << result.failureMessage.toStdString();
     EXPECT_EQ(monitor.layouts, 1);
-    // The closing entries are looked for; the fixture's journal has none.
-    EXPECT_EQ(statusLines(), QStringList({"LancamentoContabil 3 ", "LancamentoContabilItem 3 "}));
+    // Besides the header, only the year's closing entries are sent.
+    EXPECT_EQ(statusLines(),
+              QStringList({"LancamentoContabil 3 ", "LancamentoContabilItem 1 1"}));
+    EXPECT_TRUE(QFile::exists(QDir(monthFolder("13")).filePath("LancamentosContabeis.xml")));
     QFile doc(QDir(monthFolder("13")).filePath("CadastrosAuxiliares.xml"));
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
     const QByteArray xml = doc.readAll();

@@ -1,5 +1,6 @@
 #include "sagres/GenerationRun.h"
 
+#include "PiauiEngineStub.h"
 #include "sagres/CheckContext.h"
 #include "sagres/CheckReportSink.h"
 #include "sagres/GenerationFixture.h"
@@ -307,7 +308,9 @@ QList<CheckCase> checkCases()
          {"RELATORIO DE ERROS - EXPORTAÇÃO SAGRES"}},
         {"chamber is not held to the source balance",
          {"INSERT INTO CONDIA_TCE (SEQUENCIA, SEQ_SAGRES, DATAE, BALCO, DEBIT, CREDI, IE, UG, "
-          "FONGRUPO) VALUES (2, 2, '2014-01-01', '521110000', 1000, 0, 2, 1, '01')"},
+          "FONGRUPO) VALUES (2, 2, '2014-01-01', '521110000', 1000, 0, 2, 1, '01')",
+          // the chamber's own cash account, of the standard class
+          "INSERT INTO DESCON (CONTA, EMPRESA, BALCO, CLASSPI) VALUES ('3', 3, '31110101', '1')"},
          "02",
          "3",
          {0},
@@ -398,6 +401,7 @@ protected:
         test::writeCourtTables(folder_("td"));
         env.database = s_suite->db();
         env.exerciseYear = QStringLiteral("2014");
+        env.PCASP_OBJ = std::make_shared<test::PiauiEngineStub>(env.exerciseYear);
         env.programFolder = folder_("program");
         env.dataFolder = folder_("data");
         env.courtTablesFolder = folder_("td");
