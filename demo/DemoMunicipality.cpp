@@ -7,6 +7,7 @@
 #include "demo/DemoContext.h"
 #include "demo/DemoExecution.h"
 #include "demo/DemoRegisters.h"
+#include "demo/DemoStatistics.h"
 #include "demo/DemoTransaction.h"
 #include "demo/DemoError.h"
 #include "data/TerminationRequest.h"
@@ -36,6 +37,7 @@ void DemoMunicipality::fill(QSqlDatabase &suiteDb)
     }
     DemoClosing(context).write(execution.open());
     transaction.commit();
+    DemoStatistics::refresh(suiteDb);
 
     const QMap<QString, qint64> counts = context.counts();
     const auto count = [&counts](const char *table) {
