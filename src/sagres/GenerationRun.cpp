@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/RunSnapshot.h"
+#include "pcasp/PCASPError.h"
 #include "sagres/CheckContext.h"
 #include "sagres/EntityFilter.h"
 #include "sagres/GenerationError.h"
@@ -70,6 +71,8 @@ QString describe(const std::exception_ptr &error)
     } catch (const util::DataPacketError &e) {
         return e.message();
     } catch (const shell::AppException &e) {
+        return e.message();
+    } catch (const pcasp::PCASPError &e) {
         return e.message();
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());
