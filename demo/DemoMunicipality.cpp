@@ -8,6 +8,7 @@
 #include "demo/DemoExecution.h"
 #include "demo/DemoRegisterChanges.h"
 #include "demo/DemoRegisters.h"
+#include "demo/DemoStatistics.h"
 #include "demo/DemoTransaction.h"
 #include "demo/DemoUnrelatedCodes.h"
 #include "demo/DemoError.h"
@@ -41,6 +42,7 @@ void DemoMunicipality::fill(QSqlDatabase &suiteDb)
     if (m_options.unrelatedCodes)
         DemoUnrelatedCodes(context).write();
     transaction.commit();
+    DemoStatistics::refresh(suiteDb);
 
     const QMap<QString, qint64> counts = context.counts();
     const auto count = [&counts](const char *table) {

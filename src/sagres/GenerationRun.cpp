@@ -3,6 +3,7 @@
 #include "util/Error.h"
 #include "data/DatabaseError.h"
 #include "data/RunSnapshot.h"
+#include "pcasp/PCASPError.h"
 #include "sagres/CheckContext.h"
 #include "sagres/EntityFilter.h"
 #include "sagres/GenerationError.h"
@@ -73,6 +74,8 @@ QString describe(const std::exception_ptr &error)
     } catch (const util::DataPacketError &e) {
         return e.message();
     } catch (const shell::AppException &e) {
+        return e.message();
+    } catch (const pcasp::PCASPError &e) {
         return e.message();
     } catch (const util::Error &e) { // a conversion, or any other error of ours
         return e.message();

@@ -12,7 +12,9 @@ namespace {
 class SqlRowCursor : public RowCursor
 {
 public:
-    SqlRowCursor(const QSqlDatabase &database, const LayoutQuery &query) : m_query(database)
+    SqlRowCursor(const QSqlDatabase &database, const LayoutQuery &query,
+                 QHash<QString, QSqlRecord> &shapes)
+        : m_query(database), m_shapes(shapes), m_sql(query.sql)
     {
         m_query.setForwardOnly(true);
         m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -42,12 +44,25 @@ public:
             m_query.finish();
             return false;
         }
-        record = m_query.record();
+        // The driver's record() looks up every column in the system tables; the columns of a
+        // statement are learnt once, and each row only fills in its values.
+        if (m_shape.isEmpty()) {
+            auto known = m_shapes.constFind(m_sql);
+            if (known == m_shapes.constEnd())
+                known = m_shapes.insert(m_sql, m_query.record());
+            m_shape = *known;
+        }
+        record = m_shape;
+        for (int i = 0; i < record.count(); ++i)
+            record.setValue(i, m_query.value(i));
         return true;
     }
 
 private:
     QSqlQuery m_query;
+    QHash<QString, QSqlRecord> &m_shapes;
+    QString m_sql;
+    QSqlRecord m_shape;
     bool m_done = false;
 };
 
@@ -55,7 +70,7 @@ private:
 
 QList<QSqlRecord> SqlQueryRunner::select(const LayoutQuery &query)
 {
-    SqlRowCursor cursor(m_database, query);
+    SqlRowCursor cursor(m_database, query, m_shapes);
     QList<QSqlRecord> rows;
     QSqlRecord row;
     while (cursor.next(row))
@@ -65,7 +80,7 @@ QList<QSqlRecord> SqlQueryRunner::select(const LayoutQuery &query)
 
 std::unique_ptr<RowCursor> SqlQueryRunner::open(const LayoutQuery &query)
 {
-    return std::make_unique<SqlRowCursor>(m_database, query);
+    return std::make_unique<SqlRowCursor>(m_database, query, m_shapes);
 }
 
 } // namespace zolt::sagres

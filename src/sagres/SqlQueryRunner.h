@@ -2,6 +2,7 @@
 
 #include "sagres/QueryRunner.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 
 namespace zolt::sagres {
@@ -11,7 +12,8 @@ namespace zolt::sagres {
 // data::DatabaseError with the engine's message.
 //
 // open() reads through a forward-only statement: the engine hands the rows over as they are
-// fetched and nothing is kept behind the current one.
+// fetched and nothing is kept behind the current one. The columns of a statement text are
+// described once per runner (a layout run once per entry asks the same statement each time).
 class SqlQueryRunner : public QueryRunner
 {
 public:
@@ -21,6 +23,7 @@ public:
 
 private:
     QSqlDatabase m_database;
+    QHash<QString, QSqlRecord> m_shapes; // the columns of each statement text run so far
 };
 
 } // namespace zolt::sagres

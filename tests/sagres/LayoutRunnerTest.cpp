@@ -211,3 +211,63 @@ TEST(LayoutRunner, LayoutThatLeavesAnElementOpenIsRefused)
     doc.beginRoot(QStringLiteral("aux:Doc"), QStringLiteral("doc"), {});
     EXPECT_THROW(f.runner.run(leaky, QStringLiteral("Doc"), doc), GenerationError);
 }
+
+// Each record is written before the next one is read: a layout of any size holds one record.
+TEST(LayoutRunnerStreaming, WritesEachRecordBeforeReadingTheNext)
+{
+    struct CountingCursor : RowCursor
+    {
+        int total = 0;
+        int *read = nullptr;
+        bool next(QSqlRecord &record) override
+        {
+            if (*read == total)
+                return false;
+            ++*read;
+            record = row(QString::number(*read), QStringLiteral("N"));
+            return true;
+        }
+    };
+    struct Streaming : QueryRunner
+    {
+        int read = 0;
+        QList<QSqlRecord> select(const LayoutQuery &) override
+        {
+            ADD_FAILURE() << "the layout's rows were loaded all at once";
+            return {};
+        }
+        std::unique_ptr<RowCursor> open(const LayoutQuery &) override
+        {
+            auto cursor = std::make_unique<CountingCursor>();
+            cursor->total = 1000;
+            cursor->read = &read;
+            return cursor;
+        }
+    };
+    struct Watching : FakeLayout
+    {
+        const int *read = nullptr;
+        int written = 0;
+        void write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &run) override
+        {
+            ++written;
+            EXPECT_EQ(*read, written) << "rows read ahead of the document";
+            FakeLayout::write(r, doc, run);
+        }
+    };
+    zolt::test::TempDir dir;
+    RunContext run;
+    ErrorLog log;
+    StatusList status;
+    Streaming queries;
+    RunMonitor quiet;
+    LayoutRunner runner(run, log, status, queries, quiet);
+    Watching layout;
+    layout.read = &queries.read;
+    DocumentWriter doc(dir.filePath(QStringLiteral("Doc.xml")), QStringLiteral("http://t"));
+    doc.beginRoot(QStringLiteral("aux:Doc"), QStringLiteral("doc"), {});
+    runner.run(layout, QStringLiteral("Doc"), doc);
+    doc.commit();
+    EXPECT_EQ(layout.written, 1000);
+    EXPECT_EQ(status.lines().last().records, QStringLiteral("1000"));
+}

@@ -628,6 +628,10 @@ CREATE DESCENDING INDEX IX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
 /* The account-detail items of an entry are read by its entry number. */
 CREATE INDEX IX_CONDIA_TCE_SEQ_SAGRES ON CONDIA_TCE (SEQ_SAGRES);
 
+/* The account details of a month are read one kind at a time: the kind's few plan accounts,
+   then their lines within the month's entry numbers. */
+CREATE INDEX IX_CONDIA_TCE_BALCO_SEQ ON CONDIA_TCE (BALCO, SEQ_SAGRES);
+
 /* ---------------------------------------------------------------- module-owned registers */
 
 CREATE TABLE TCEPI_AGENTEPOLITICO (
