@@ -46,11 +46,14 @@ RecordWindowFrame::RecordWindowFrame(registry::RecordRegistry &logic, QWidget *p
         m_logic.insert();
         m_pages->setCurrentIndex(0);
         refresh();
+        firstField()->setFocus();
     });
     connect(button(QStringLiteral("&Alterar")), &QPushButton::clicked, this, [this] {
-        m_logic.alter();
+        if (!m_logic.alter())
+            return;
         m_pages->setCurrentIndex(0);
         refresh();
+        firstField()->setFocus();
     });
     connect(button(QStringLiteral("&Excluir")), &QPushButton::clicked, this, [this] {
         m_logic.remove();

@@ -37,6 +37,8 @@ protected:
     // "&Ok" of the window: stores the controls and saves; true when saved.
     virtual bool confirm() = 0;
     virtual void setControlsEditable(bool editable) = 0;
+    // The control that takes the focus when a record is inserted or altered.
+    virtual QWidget *firstField() const = 0;
     // Whether the focus may leave the control by Enter, Down or Up (a field's own check).
     virtual bool canLeave(QWidget *control)
     {

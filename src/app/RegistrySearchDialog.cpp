@@ -60,7 +60,10 @@ RegistrySearchDialog::RegistrySearchDialog(const QString &title, data::DataSet &
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->hide();
-    StripedRowDelegate::install(m_grid);
+    // The search dialogs' own colours.
+    m_grid->setItemDelegate(
+        new StripedRowDelegate(QColor(239, 239, 230), QColor(247, 247, 239), m_grid));
+    StripedRowDelegate::applySelectionColour(m_grid, QColor(247, 222, 156));
     layout->addWidget(m_grid);
 
     auto *buttons = new QHBoxLayout;

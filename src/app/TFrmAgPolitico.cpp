@@ -170,4 +170,9 @@ void TFrmAgPolitico::setControlsEditable(bool editable)
     m_kind->setEnabled(editable);
 }
 
+QWidget *TFrmAgPolitico::firstField() const
+{
+    return field(QStringLiteral("DATA"));
+}
+
 } // namespace zolt::app

@@ -29,6 +29,7 @@ protected:
     void storeRecord() override;
     bool confirm() override;
     void setControlsEditable(bool editable) override;
+    QWidget *firstField() const override;
     bool canLeave(QWidget *control) override;
 
 private:

@@ -176,4 +176,9 @@ void TermWindow::setControlsEditable(bool editable)
         w->setEnabled(editable);
 }
 
+QWidget *TermWindow::firstField() const
+{
+    return m_agent;
+}
+
 } // namespace zolt::app

@@ -41,6 +41,7 @@ protected:
     void storeRecord() override;
     bool confirm() override;
     void setControlsEditable(bool editable) override;
+    QWidget *firstField() const override;
 
 private:
     registry::TermRegistry m_logic;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -105,6 +106,16 @@ TEST_F(RegistryWindows, AgentAndTermMadeInTheWindowsReachTheDeliveryAndLeaveIt)
     EXPECT_EQ(agents.field(QStringLiteral("CODIGO"))->text(), QString::number(code));
     EXPECT_EQ(agents.logic().list().rowCount(), listed + 1);
 
+    // Altered in the window.
+    click(agents, "&Alterar");
+    agents.field(QStringLiteral("EMAIL"))->setText(QStringLiteral("anapaula@sjpiaui.pi.gov.br"));
+    click(agents, "&Ok");
+    QSqlQuery stored(db());
+    ASSERT_TRUE(stored.exec(
+        QStringLiteral("SELECT EMAIL FROM TCEPI_AGENTEPOLITICO WHERE CODIGO = %1").arg(code)));
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toString().trimmed(), QStringLiteral("anapaula@sjpiaui.pi.gov.br"));
+
     // The culture unit has no authorizer in the demo; the window gives it one from April.
     app::TermWindow terms(
         db(), m_prompter, registry::TermRegistry::Kind::Ordenador, QStringLiteral("2016"),
@@ -124,6 +135,17 @@ TEST_F(RegistryWindows, AgentAndTermMadeInTheWindowsReachTheDeliveryAndLeaveIt)
     EXPECT_TRUE(m_prompter.texts().isEmpty()) << m_prompter.texts().join('\n').toStdString();
     const int term = terms.logic().loadedCode();
     EXPECT_GT(term, 0);
+    // A term may not end before it starts; corrected, it is saved.
+    click(terms, "&Alterar");
+    terms.end()->setText(QStringLiteral("01/04/2016"));
+    click(terms, "&Ok");
+    EXPECT_EQ(m_prompter.texts(),
+              QStringList({"A Data Final não pode ser anterior à Data Início!"}));
+    EXPECT_TRUE(terms.logic().isEditing());
+    m_prompter.clear();
+    terms.end()->clear();
+    click(terms, "&Ok");
+    EXPECT_FALSE(terms.logic().isEditing());
 
     QByteArray xml = april();
     EXPECT_TRUE(xml.contains("<aux:nome>ANA PAULA RIBEIRO</aux:nome>"));

@@ -207,3 +207,37 @@ TEST_F(GenerateCommandTest, MissingConfigurationOrDatabaseIsAFailure)
     EXPECT_EQ(run.code, cli::ExitCode::Failure);
     EXPECT_TRUE(run.err.startsWith("Arquivo ZOLT.INI não encontrado")) << run.err.toStdString();
 }
+
+// The agents listing reads the year's database of ZOLT.INI: one line per term, with what the
+// delivery would refuse; --csv for a spreadsheet.
+TEST_F(GenerateCommandTest, AgentsListingShowsTermsAndRefusals)
+{
+    CliRun run;
+    QTextStream out(&run.out), err(&run.err);
+    run.code = cli::CliApplication().run({"agentes", "--csv"}, out, err);
+    out.flush();
+    err.flush();
+    ASSERT_EQ(run.code, cli::ExitCode::Ok) << run.err.toStdString();
+    EXPECT_EQ(run.out, "CODIGO;CPF;NOME;TIPO;CADASTRO;FUNCAO;UNIDADE;NOME_UNIDADE;INICIO;FIM;"
+                       "PENDENCIAS\n"
+                       "1;123.456.789-09;GESTORA;;;GESTOR;0101;Secretaria de Administração;"
+                       "02/01/2014;;TIPO INVALIDO, SEM DATA DE CADASTRO\n"
+                       "1;123.456.789-09;GESTORA;;;ORDENADOR;0101;Secretaria de Administração;"
+                       "02/01/2014;;TIPO INVALIDO, SEM DATA DE CADASTRO\n");
+
+    CliRun table;
+    QTextStream tableOut(&table.out), tableErr(&table.err);
+    table.code = cli::CliApplication().run({"agentes"}, tableOut, tableErr);
+    tableOut.flush();
+    EXPECT_EQ(table.code, cli::ExitCode::Ok);
+    EXPECT_TRUE(table.out.startsWith("CODIGO  CPF             NOME     TIPO  CADASTRO  FUNCAO"))
+        << table.out.toStdString();
+
+    QFile::remove(m_home.filePath("ARQ2014/ZOLT2014.FDB"));
+    CliRun missing;
+    QTextStream missingOut(&missing.out), missingErr(&missing.err);
+    missing.code = cli::CliApplication().run({"agentes"}, missingOut, missingErr);
+    missingErr.flush();
+    EXPECT_EQ(missing.code, cli::ExitCode::Failure);
+    EXPECT_FALSE(missing.err.isEmpty());
+}

@@ -7,6 +7,7 @@
 #include "sagres/RunMonitor.h"
 #include "sagres/SuiteLookup.h"
 #include "shell/ScriptedPrompter.h"
+#include "support/QStringPrinter.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -465,6 +466,27 @@ TEST_F(JanuaryRunTest, JanuaryStampsLogsAndWritesTheMonthFolder)
     EXPECT_EQ(stopped.status, Status::StoppedByCheck);
     EXPECT_FALSE(stopped.errorLogSaved);
     EXPECT_EQ(prompter.shown().last().text, "Nenhum Arquivo para Ser Exportado!");
+}
+
+// What a delivery sent is recorded when its documents are complete, and only then: a January
+// run cancelled after the reconciliation and the suppliers were written leaves the record of
+// the earlier January run as it was.
+TEST_F(JanuaryRunTest, OnlyACompleteRunRecordsWhatWasSent)
+{
+    inputs.month = QStringLiteral("01");
+    const SuiteLookup lookup(env.database);
+    const QString record = QStringLiteral(
+        "SELECT (SELECT LIST(CPFCNPJ || ':' || REF) FROM SAGRES_FORNECEDOR) || '/' ||"
+        " (SELECT LIST(CAST(ID AS INTEGER) || ':' || REF) FROM SAGRES_CONCILIA) FROM RDB$DATABASE");
+    ASSERT_NE(generate().status, Status::Failure);
+    const QString sent = lookup.scalar(record).toString();
+    // The payroll as a supplier; the cash account's balance, numbered after the item of the
+    // suite's earlier January run, which this one replaced.
+    EXPECT_EQ(sent, QStringLiteral("00000000000000:01.2014/2:01.2014"));
+
+    monitor.cancelAtTitle = QStringLiteral("11. AGENTE POLITICO");
+    EXPECT_EQ(generate().status, Status::Cancelled);
+    EXPECT_EQ(lookup.scalar(record).toString(), sent);
 }
 
 // A layout that fails leaves no file of its document: the version already in the folder stays.
