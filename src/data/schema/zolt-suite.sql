@@ -628,6 +628,9 @@ CREATE DESCENDING INDEX IX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
 /* The account-detail items of an entry are read by its entry number. */
 CREATE INDEX IX_CONDIA_TCE_SEQ_SAGRES ON CONDIA_TCE (SEQ_SAGRES);
 
+/* The month-by-month balance of an account reads the journal by account prefix. */
+CREATE INDEX IX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);
+
 /* ---------------------------------------------------------------- module-owned registers */
 
 CREATE TABLE TCEPI_AGENTEPOLITICO (
