@@ -62,6 +62,7 @@ private:
     void loadContext(const GenerationInputs &inputs);
     Outcome runSteps(PreGenerationChecks &checks);
     bool computeEntityFilter(Outcome &outcome);
+    bool confirmReferenceReset();
     void prepareRunValues();
     bool prepareOutput(Outcome &outcome);
     void buildDocuments();
