@@ -5,6 +5,8 @@
 #include "cli/DemoCommand.h"
 #include "cli/ExitCode.h"
 #include "cli/GenerateCommand.h"
+#include "cli/BalanceCommand.h"
+#include "cli/OpeningCheckCommand.h"
 #include "util/ProgramVersion.h"
 
 namespace zolt::cli {
@@ -15,6 +17,8 @@ CliApplication::CliApplication()
     m_commands.push_back(std::make_unique<CreateDbCommand>());
     m_commands.push_back(std::make_unique<ConfigCommand>());
     m_commands.push_back(std::make_unique<GenerateCommand>());
+    m_commands.push_back(std::make_unique<BalanceCommand>());
+    m_commands.push_back(std::make_unique<OpeningCheckCommand>());
 }
 
 QString CliApplication::usage() const
