@@ -6,6 +6,12 @@
 #include "app/RegistryPickers.h"
 #include "app/TFrmAgPolitico.h"
 #include "app/TermWindow.h"
+#include "app/TFConfereSaldo.h"
+#include "app/TfrmAcertaCODLO_RP.h"
+#include "app/TfrmAcertaContaBancariaTipo.h"
+#include "app/TfrmAcertaFornecedorPI.h"
+#include "app/TfrmAcerto.h"
+#include "app/TfrmContaCorrentePI.h"
 #include "app/TfrmCaminhoNotas.h"
 #include "app/TfrmGeraArquivoXML.h"
 #include "corrections/CollectorPathSetting.h"
@@ -115,6 +121,18 @@ TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Pr
         }
         if (command.id == QLatin1String("caminhoColetor"))
             return new TfrmCaminhoNotas(collectorSetting(settings), prompter, parent);
+        if (command.id == QLatin1String("contaCorrente"))
+            return new TfrmContaCorrentePI(tdm.Conexao(), prompter, parent);
+        if (command.id == QLatin1String("acertaFornecedor"))
+            return new TfrmAcertaFornecedorPI(tdm.Conexao(), prompter, parent);
+        if (command.id == QLatin1String("acertoReferencia"))
+            return new TfrmAcerto(tdm.Conexao(), prompter, parent);
+        if (command.id == QLatin1String("contaBancariaTipo"))
+            return new TfrmAcertaContaBancariaTipo(tdm.Conexao(), prompter, parent);
+        if (command.id == QLatin1String("codloRestos"))
+            return new TfrmAcertaCODLO_RP(tdm.Conexao(), prompter, parent);
+        if (command.id == QLatin1String("confereSaldo"))
+            return new TFConfereSaldo(tdm.Conexao(), prompter, parent);
         return nullptr;
     };
 }

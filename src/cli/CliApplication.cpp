@@ -7,6 +7,8 @@
 #include "cli/ExitCode.h"
 #include "cli/GenerateCommand.h"
 #include "cli/UnrelatedCommand.h"
+#include "cli/BalanceCommand.h"
+#include "cli/OpeningCheckCommand.h"
 #include "util/ProgramVersion.h"
 
 namespace zolt::cli {
@@ -19,6 +21,8 @@ CliApplication::CliApplication()
     m_commands.push_back(std::make_unique<GenerateCommand>());
     m_commands.push_back(std::make_unique<UnrelatedCommand>());
     m_commands.push_back(std::make_unique<AgentsCommand>());
+    m_commands.push_back(std::make_unique<BalanceCommand>());
+    m_commands.push_back(std::make_unique<OpeningCheckCommand>());
 }
 
 QString CliApplication::usage() const

@@ -5,6 +5,7 @@
 #include "data/RunSnapshot.h"
 #include "pcasp/PCASPError.h"
 #include "sagres/CheckContext.h"
+#include "sagres/CorrectedReferences.h"
 #include "sagres/EntityFilter.h"
 #include "sagres/GenerationError.h"
 #include "sagres/GenerationParameters.h"
@@ -193,6 +194,8 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     verdict = checks.runRange(16, 27);
     if (!verdict.goesOn())
         return Outcome::stopped(verdict, checks.stoppedAt());
+    if (m_context.isJanuary() && !confirmReferenceReset())
+        return {Outcome::Stopped, 0, InputField::None};
     snapshot->end();
     snapshot.reset();
     prepareRunValues();
@@ -231,6 +234,22 @@ bool GenerationRun::computeEntityFilter(Outcome &outcome)
                        kAttention, MessageIcon::Warning);
     outcome = {Outcome::Stopped, 0, InputField::Unit};
     return false;
+}
+
+// Before the January stamping: references moved to other months would be undone by it.
+bool GenerationRun::confirmReferenceReset()
+{
+    const QList<CorrectedReferences::Count> found =
+        CorrectedReferences::find(m_lookup, m_context.exerciseYear);
+    if (found.isEmpty())
+        return true;
+    const bool yes = m_prompter.ask(CorrectedReferences::questionText(found), kAttention,
+                                    MessageIcon::Warning);
+    if (m_inputs.answers == QuestionPolicy::Stop)
+        return false;
+    if (m_inputs.answers == QuestionPolicy::Continue)
+        return true;
+    return yes;
 }
 
 // Steps 9 to 11.

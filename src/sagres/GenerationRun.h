@@ -67,6 +67,7 @@ private:
     void loadContext(const GenerationInputs &inputs);
     Outcome runSteps(PreGenerationChecks &checks);
     bool computeEntityFilter(Outcome &outcome);
+    bool confirmReferenceReset();
     void prepareRunValues();
     bool prepareOutput(Outcome &outcome);
     SendMarks buildDocuments();

@@ -104,11 +104,11 @@ TEST_F(MainWindowStartup, CommandWithoutItsWindowSaysSoAndSairEndsTheProgram)
     ASSERT_EQ(startup.start({QStringLiteral("ok"), QStringLiteral("ana")}),
               app::StartupSequence::Outcome::Running);
     app::TFrmPrincipalPI2014 *window = startup.mainWindow();
-    window->runCommand(QStringLiteral("confereSaldo"));
+    window->runCommand(QStringLiteral("agentesPoliticos"));
     ASSERT_EQ(prompter.shown().size(), 1);
     EXPECT_EQ(prompter.shown()[0].icon, shell::MessageIcon::Information);
     EXPECT_TRUE(prompter.shown()[0].text.contains(
-        QStringLiteral("Verificando Saldo de Conta Contábil Mês a Mês")));
+        QStringLiteral("Agentes Políticos")));
     EXPECT_EQ(window->activeChild(), nullptr);
 
     window->findChild<QPushButton *>(QStringLiteral("spSair"))->click();

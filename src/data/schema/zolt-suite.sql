@@ -629,7 +629,8 @@ CREATE DESCENDING INDEX IX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
 CREATE INDEX IX_CONDIA_TCE_SEQ_SAGRES ON CONDIA_TCE (SEQ_SAGRES);
 
 /* The account details of a month are read one kind at a time: the kind's few plan accounts,
-   then their lines within the month's entry numbers. */
+   then their lines within the month's entry numbers. The month-by-month balance of an account
+   reads the journal by account prefix through the same index. */
 CREATE INDEX IX_CONDIA_TCE_BALCO_SEQ ON CONDIA_TCE (BALCO, SEQ_SAGRES);
 
 /* ---------------------------------------------------------------- module-owned registers */

@@ -1,0 +1,91 @@
+#include "app/TfrmAcertaCODLO_RP.h"
+
+#include "app/CorrectionWidgets.h"
+#include "app/StripedRowDelegate.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zolt::app {
+
+namespace {
+
+QTableView *listView(QStandardItemModel *&model, const QStringList &headers)
+{
+    auto *grid = new QTableView;
+    model = new QStandardItemModel(grid);
+    model->setHorizontalHeaderLabels(headers);
+    grid->setModel(model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setItemDelegate(
+        new StripedRowDelegate(QColor(239, 239, 230), QColor(247, 247, 239), grid));
+    StripedRowDelegate::applySelectionColour(grid, QColor(247, 222, 156));
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+} // namespace
+
+TfrmAcertaCODLO_RP::TfrmAcertaCODLO_RP(const QSqlDatabase &db, shell::Prompter &prompter,
+                                       QWidget *parent)
+    : QDialog(parent), m_logic(db, prompter)
+{
+    setWindowTitle(QStringLiteral("Acertar Unidades Orçamentárias dos Restos para o  SAGRES"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(correctionHeading(
+        QStringLiteral("Relação de Restos com Diferênça de Unidade Orçamentária no Diário")));
+    m_tabs = new QTabWidget;
+    m_tabs->addTab(listView(m_differences,
+                            {QStringLiteral("EMPENHO"), QStringLiteral("ANO"),
+                             QStringLiteral("UNIDADE CONTAS"), QStringLiteral("UNIDADE DIARIO")}),
+                   QStringLiteral("Diferença (Execução x Diário)"));
+    m_tabs->addTab(listView(m_notFound, {QStringLiteral("EMPRESA"), QStringLiteral("CODLO"),
+                                         QStringLiteral("EMPENHO"), QStringLiteral("ANO"),
+                                         QStringLiteral("PODE EXCLUIR ?")}),
+                   QStringLiteral("Empenhos não Encontrados na Execução!"));
+    layout->addWidget(m_tabs);
+    auto *buttons = new QHBoxLayout;
+    auto *analyse = new QPushButton(QStringLiteral("Analisar Restos *"));
+    auto *correct = new QPushButton(QStringLiteral("&Executar Correção"));
+    auto *back = new QPushButton(QStringLiteral("&Voltar"));
+    buttons->addWidget(analyse);
+    buttons->addStretch();
+    buttons->addWidget(correct);
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+    connect(analyse, &QPushButton::clicked, this, [this] {
+        if (m_logic.analisar())
+            m_tabs->setCurrentIndex(1);
+        showLists();
+    });
+    connect(correct, &QPushButton::clicked, this, [this] {
+        m_logic.corrigir();
+        showLists();
+    });
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    resize(820, 480);
+}
+
+void TfrmAcertaCODLO_RP::showLists()
+{
+    m_differences->setRowCount(0);
+    for (const auto &d : m_logic.result().differences)
+        m_differences->appendRow({new QStandardItem(d.empenho),
+                                  new QStandardItem(QString::number(d.ano)),
+                                  new QStandardItem(d.codlo), new QStandardItem(d.codloDiario)});
+    m_notFound->setRowCount(0);
+    for (const auto &nf : m_logic.result().notFound)
+        m_notFound->appendRow({new QStandardItem(nf.empresa.toString()),
+                               new QStandardItem(nf.codlo), new QStandardItem(nf.empenho),
+                               new QStandardItem(nf.ano.toString()),
+                               new QStandardItem(nf.excluir ? QStringLiteral("SIM") : QString())});
+}
+
+} // namespace zolt::app

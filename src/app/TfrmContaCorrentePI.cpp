@@ -1,0 +1,95 @@
+#include "app/TfrmContaCorrentePI.h"
+
+#include "app/CorrectionWidgets.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zolt::app {
+
+TfrmContaCorrentePI::TfrmContaCorrentePI(const QSqlDatabase &db, shell::Prompter &prompter,
+                                         QWidget *parent)
+    : QDialog(parent), m_logic(db, prompter), m_prompter(prompter)
+{
+    setWindowTitle(QStringLiteral("Acerta Conta Corrente para Exportar para o  SAGRES"));
+    m_logic.open();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(correctionHeading(QStringLiteral("Relação de Contas Corrente")));
+
+    auto *filters = new QHBoxLayout;
+    auto *entityBox = new QGroupBox(QStringLiteral(" Selecione a Entidade "));
+    m_entity = new QComboBox;
+    m_entity->addItems(m_logic.entityItems());
+    (new QVBoxLayout(entityBox))->addWidget(m_entity);
+    auto *accountBox = new QGroupBox(QStringLiteral(" Conta Bancária "));
+    m_account = new QLineEdit;
+    (new QVBoxLayout(accountBox))->addWidget(m_account);
+    auto *filter = new QPushButton(QStringLiteral("Filtrar"));
+    auto *diary = new QPushButton(QStringLiteral("Diário"));
+    filters->addWidget(entityBox, 2);
+    filters->addWidget(accountBox, 1);
+    filters->addWidget(filter);
+    filters->addWidget(diary);
+    layout->addLayout(filters);
+
+    m_grid = datasetGrid(m_logic.dataSet(),
+                         {{QStringLiteral("DT_INSERIR"), QStringLiteral("DATA"), 12, true},
+                          {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 9},
+                          {QStringLiteral("BANCO"), QStringLiteral("BC"), 3},
+                          {QStringLiteral("AGENCIA"), QStringLiteral("AG"), 8},
+                          {QStringLiteral("RECUR"), QStringLiteral("TITULO"), 16},
+                          {QStringLiteral("BALCO"), QStringLiteral("PLANO"), 6},
+                          {QStringLiteral("EMPRESA"), QStringLiteral("EP"), 2},
+                          {QStringLiteral("NOME"), QStringLiteral("ENTIDADE"), 41}},
+                         QColor(218, 218, 197), QColor(249, 249, 247), QColor(255, 182, 108), this);
+    layout->addWidget(m_grid);
+
+    auto *footer = new QHBoxLayout;
+    m_date = new QDateEdit(QDate::currentDate());
+    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_date->setCalendarPopup(true);
+    m_date->setToolTip(QStringLiteral("Selecione a Referência que Deseja Importar no SAGRES"));
+    footer->addWidget(m_date);
+    footer->addWidget(new QLabel(QStringLiteral("Altere a Coluna Data de Acordo com a Refêrencia "
+                                                "que\nDeseja que Conta seja Exportada para o "
+                                                "SAGRES.")));
+    footer->addStretch();
+    auto *all = new QPushButton(QStringLiteral("Alterar Todas"));
+    auto *save = new QPushButton(QStringLiteral("&Salvar"));
+    auto *back = new QPushButton(QStringLiteral("&Voltar"));
+    footer->addWidget(all);
+    footer->addWidget(save);
+    footer->addWidget(back);
+    layout->addLayout(footer);
+
+    connect(filter, &QPushButton::clicked, this, &TfrmContaCorrentePI::filtrar);
+    connect(m_account, &QLineEdit::returnPressed, this, &TfrmContaCorrentePI::filtrar);
+    connect(diary, &QPushButton::clicked, this, [this] {
+        m_prompter.message(m_logic.diario(m_grid->currentIndex().row()), QString(),
+                           shell::MessageIcon::None);
+    });
+    connect(all, &QPushButton::clicked, this, [this] { m_logic.alterarTodas(m_date->date()); });
+    connect(save, &QPushButton::clicked, this, [this] { m_logic.salvar(); });
+    connect(back, &QPushButton::clicked, this, &TfrmContaCorrentePI::reject);
+    resize(900, 560);
+}
+
+void TfrmContaCorrentePI::filtrar()
+{
+    m_logic.filtrar(m_account->text(), m_logic.entityOfItem(m_entity->currentIndex()));
+}
+
+void TfrmContaCorrentePI::reject()
+{
+    m_logic.voltar();
+    QDialog::reject();
+}
+
+} // namespace zolt::app

@@ -1,0 +1,78 @@
+#include "app/TfrmCosulta.h"
+
+#include "app/StripedRowDelegate.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zolt::app {
+
+TfrmCosulta::TfrmCosulta(const QSqlDatabase &db, corrections::RegisterSendReference::Lookup lookup,
+                         QWidget *parent)
+    : QDialog(parent), m_db(db), m_lookup(std::move(lookup))
+{
+    setWindowTitle(m_lookup.caption);
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    m_text = new QLineEdit;
+    auto *search = new QPushButton(QStringLiteral("Pesquisar"));
+    top->addWidget(m_text);
+    top->addWidget(search);
+    layout->addLayout(top);
+    m_grid = new QTableView;
+    m_model = new QStandardItemModel(m_grid);
+    m_grid->setModel(m_model);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setItemDelegate(
+        new StripedRowDelegate(QColor(218, 218, 197), QColor(249, 249, 247), m_grid));
+    StripedRowDelegate::applySelectionColour(m_grid, QColor(255, 182, 108));
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    layout->addWidget(m_grid);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *ok = new QPushButton(QStringLiteral("&OK"));
+    auto *back = new QPushButton(QStringLiteral("&Voltar"));
+    buttons->addWidget(ok);
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+    connect(search, &QPushButton::clicked, this, &TfrmCosulta::pesquisar);
+    connect(m_text, &QLineEdit::returnPressed, this, &TfrmCosulta::pesquisar);
+    connect(ok, &QPushButton::clicked, this, [this] { done(1); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { done(1); });
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    pesquisar();
+    resize(640, 420);
+}
+
+void TfrmCosulta::pesquisar()
+{
+    const QList<QList<QVariant>> rows =
+        corrections::RegisterSendReference::search(m_db, m_lookup, m_text->text(), &m_columns);
+    m_model->clear();
+    m_model->setHorizontalHeaderLabels(m_columns);
+    for (const QList<QVariant> &row : rows) {
+        QList<QStandardItem *> items;
+        for (const QVariant &value : row)
+            items << new QStandardItem(value.toString());
+        m_model->appendRow(items);
+    }
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, 0));
+}
+
+QString TfrmCosulta::chosenKey() const
+{
+    const int column = int(m_columns.indexOf(m_lookup.keyField));
+    const QModelIndex current = m_grid->currentIndex();
+    if (column < 0 || !current.isValid())
+        return QString();
+    return m_model->index(current.row(), column).data().toString().trimmed();
+}
+
+} // namespace zolt::app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/FirebirdConnection.h"
+
+#include <QTextStream>
+#include <memory>
+
+namespace zolt::cli {
+
+// The suite database of ZOLT.INI's year, as the commands that read the workspace open it.
+// Null (with the reason written to err) when there is no ZOLT.INI. Throws data::DatabaseError
+// and config::ConfigError like the connection and the configuration do.
+std::unique_ptr<data::FirebirdConnection> openSuiteDatabase(QTextStream &err);
+
+} // namespace zolt::cli

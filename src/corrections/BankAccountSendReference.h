@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/DataSet.h"
+#include "shell/Prompter.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace zolt::corrections {
+
+// The bank account send-reference window's logic: the accounts with the month in which each
+// is sent to the court (DESCON.DT_INSERIR), edited in the grid or all at once, saved together.
+class BankAccountSendReference
+{
+public:
+    BankAccountSendReference(const QSqlDatabase &db, shell::Prompter &prompter);
+
+    data::DataSet &dataSet() { return m_rows; }
+
+    // "00 - CONSOLIDADO" and one "NN - NOME" per entity; the number of each item.
+    QStringList entityItems() const { return m_entityItems; }
+    int entityOfItem(int index) const { return m_entityNumbers.value(index, 0); }
+
+    // Show: the entity items and every account.
+    void open();
+    // Filtrar: accounts whose number contains the text, of the entity when above 0.
+    void filtrar(const QString &account, int entity);
+    // "Alterar Todas": the date on every listed account (pending). False with an invalid date.
+    bool alterarTodas(const QDate &date);
+    // "&Salvar".
+    bool salvar();
+    // "&Voltar": drops the pending changes.
+    void voltar() { m_rows.cancelUpdates(); }
+
+    // "Diário" of a row: the account as the journal stores it.
+    QString diario(int row) const;
+    static QString diarioText(const QString &conta, const QString &agencia);
+
+private:
+    void load(const QString &where, const QVariantList &binds);
+
+    QSqlDatabase m_db;
+    shell::Prompter &m_prompter;
+    data::DataSet m_rows;
+    QStringList m_entityItems;
+    QList<int> m_entityNumbers;
+};
+
+} // namespace zolt::corrections
