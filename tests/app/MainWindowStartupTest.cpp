@@ -104,11 +104,10 @@ TEST_F(MainWindowStartup, CommandWithoutItsWindowSaysSoAndSairEndsTheProgram)
     ASSERT_EQ(startup.start({QStringLiteral("ok"), QStringLiteral("ana")}),
               app::StartupSequence::Outcome::Running);
     app::TFrmPrincipalPI2014 *window = startup.mainWindow();
-    window->runCommand(QStringLiteral("agentesPoliticos"));
+    window->runCommand(QStringLiteral("impressaoAnexos"));
     ASSERT_EQ(prompter.shown().size(), 1);
     EXPECT_EQ(prompter.shown()[0].icon, shell::MessageIcon::Information);
-    EXPECT_TRUE(prompter.shown()[0].text.contains(
-        QStringLiteral("Agentes Políticos")));
+    EXPECT_TRUE(prompter.shown()[0].text.contains(QStringLiteral("Impressão Anexos")));
     EXPECT_EQ(window->activeChild(), nullptr);
 
     window->findChild<QPushButton *>(QStringLiteral("spSair"))->click();
