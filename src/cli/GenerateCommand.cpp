@@ -6,6 +6,7 @@
 #include "cli/OptionParser.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "data/TerminationRequest.h"
 #include "sagres/GenerationForm.h"
@@ -157,11 +158,9 @@ std::optional<QString> readChoices(const OptionParser &parser, Options &o)
 
 std::optional<EntityRow> findEntity(const QSqlDatabase &db, int entity)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT NOME, CODAUDESP, TIPO FROM TABEMPRESA WHERE EMPRESA = ?"));
-    q.addBindValue(entity);
-    if (!q.exec())
-        throw data::DatabaseError(q.lastError().text());
+    QSqlQuery q = data::SqlGateway::run(
+        db, QStringLiteral("ler a entidade"),
+        QStringLiteral("SELECT NOME, CODAUDESP, TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {entity});
     if (!q.next())
         return std::nullopt;
     EntityRow row;
@@ -176,9 +175,8 @@ std::optional<EntityRow> findEntity(const QSqlDatabase &db, int entity)
 
 QString workingYear(const QSqlDatabase &db)
 {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI")))
-        throw data::DatabaseError(q.lastError().text());
+    QSqlQuery q = data::SqlGateway::run(db, QStringLiteral("ler o ano de trabalho"),
+                                        QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI"));
     return q.next() ? data::SqlValue::read(q, 0).toString().trimmed() : QString();
 }
 

@@ -1,5 +1,6 @@
 #include "data/Tdm.h"
 
+#include "data/SqlGateway.h"
 #include "data/DatabaseError.h"
 #include "data/SqlValue.h"
 #include "data/TPCASPDataZOLT.h"
@@ -88,10 +89,8 @@ void Tdm::reconnect()
 
 QVariantMap Tdm::qrCliente() const
 {
-    QSqlQuery query(Conexao());
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.exec(QStringLiteral("SELECT * FROM CADCLI")))
-        throw DatabaseError(query.lastError().text());
+    QSqlQuery query = SqlGateway::run(Conexao(), QStringLiteral("ler o registro do cliente"),
+                                      QStringLiteral("SELECT * FROM CADCLI"));
     QVariantMap row;
     if (query.next()) {
         const QSqlRecord record = query.record();

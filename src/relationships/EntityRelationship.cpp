@@ -1,6 +1,7 @@
 #include "relationships/EntityRelationship.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "data/TransactionGuard.h"
 
@@ -15,14 +16,9 @@ namespace {
 const QString kEmpresa = QStringLiteral("EMPRESA");
 const QStringList kEditable = {QStringLiteral("CODAUDESP"), QStringLiteral("CODLO_TCE")};
 
-void run(QSqlQuery &query, const QString &sql, const QVariantList &binds)
+void run(QSqlQuery &query, const QString &purpose, const QString &sql, const QVariantList &binds)
 {
-    if (!query.prepare(sql))
-        throw data::DatabaseError(query.lastError().text());
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw data::DatabaseError(query.lastError().text());
+    data::SqlGateway::runOn(query, purpose, sql, data::SqlGateway::positional(binds));
 }
 
 bool sameValue(const QVariant &a, const QVariant &b)
@@ -105,15 +101,18 @@ QList<int> EntityRelationship::changedEntities() const
 
 void EntityRelationship::showFailure(const std::exception &error)
 {
+    // The window's text carries the engine's own words after its heading.
+    const auto *sql = dynamic_cast<const data::SqlError *>(&error);
     m_prompter.message(QStringLiteral("Não Foi Possivel Salvar o Relacionamento:\r\n") +
-                           QString::fromStdString(error.what()),
+                           (sql ? sql->engineText() : QString::fromStdString(error.what())),
                        QStringLiteral("Erro"), shell::MessageIcon::Error);
 }
 
 EntityRelationship::LockDates EntityRelationship::liftLocks(int entity)
 {
     QSqlQuery query(m_db);
-    run(query, QStringLiteral("SELECT TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?"),
+    run(query, QStringLiteral("ler as travas da entidade"),
+        QStringLiteral("SELECT TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?"),
         {entity});
     LockDates dates;
     if (query.next()) {
@@ -122,7 +121,7 @@ EntityRelationship::LockDates EntityRelationship::liftLocks(int entity)
     }
     query.finish();
     QSqlQuery lift(m_db);
-    run(lift,
+    run(lift, QStringLiteral("liberar as travas da entidade"),
         QStringLiteral("UPDATE TABEMPRESA SET TRAVA = NULL, TRAVADIARIO = NULL WHERE EMPRESA = ?"),
         {entity});
     return dates;
@@ -144,7 +143,7 @@ void EntityRelationship::restoreLocks(int entity, const LockDates &dates)
         return; // a date that was not set stays null
     binds << entity;
     QSqlQuery query(m_db);
-    run(query,
+    run(query, QStringLiteral("restaurar as travas da entidade"),
         QStringLiteral("UPDATE TABEMPRESA SET %1 WHERE EMPRESA = ?")
             .arg(assignments.join(QStringLiteral(", "))),
         binds);
@@ -177,7 +176,7 @@ bool EntityRelationship::applyRow(int row)
     if (assignments.isEmpty())
         return false;
     QSqlQuery query(m_db);
-    run(query,
+    run(query, QStringLiteral("gravar o relacionamento"),
         QStringLiteral("UPDATE TABEMPRESA SET %1 WHERE %2")
             .arg(assignments.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND "))),
         values + olds);

@@ -1,6 +1,6 @@
 #include "sagres/SqlQueryRunner.h"
 
-#include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,22 +9,12 @@ namespace zolt::sagres {
 
 QList<QSqlRecord> SqlQueryRunner::select(const LayoutQuery &query)
 {
-    QSqlQuery q(m_database);
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!q.prepare(query.sql)) {
-        throw data::DatabaseError(
-            QStringLiteral("Erro ao preparar a consulta:\n%1").arg(q.lastError().text()));
-    }
-    for (const QVariant &value : query.values)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        throw data::DatabaseError(
-            QStringLiteral("Erro ao executar a consulta:\n%1").arg(q.lastError().text()));
-    }
+    QSqlQuery q = data::SqlGateway::run(m_database, QStringLiteral("ler os registros do leiaute"),
+                                        query.sql, query.values);
     QList<QSqlRecord> rows;
     while (q.next())
         rows.append(q.record());
+    data::SqlGateway::checkAfterRead(q, QStringLiteral("ler os registros do leiaute"));
     return rows;
 }
 
