@@ -295,6 +295,8 @@ void TfrmGeraArquivoXML::gerarArquivos()
     // Only "Cancelar" may reach a run: the inputs it was started with stay as they are.
     m_btnGeraArq->setEnabled(false);
     setInputsEnabled(false);
+    // The data module's connection of now: a reconnection since the window opened reaches it.
+    m_run->setDatabase(m_tdm.Conexao());
     const GenerationResult result = m_run->run(currentInputs());
     finishRun(result);
 }
