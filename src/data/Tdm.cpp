@@ -1,6 +1,7 @@
 #include "data/Tdm.h"
 
 #include "data/SqlGateway.h"
+#include "data/DatabaseLockedError.h"
 #include "data/DatabaseError.h"
 #include "data/SqlValue.h"
 #include "data/TPCASPDataZOLT.h"
@@ -33,12 +34,15 @@ void Tdm::prepareConexao()
 {
     const Locations where = m_locations();
     m_workingYear = where.year;
-    if (!where.suiteFileOpens || !where.suiteFileOpens())
-        throw TdmFatalError(suiteMissingText(), errorTitle());
-    m_conexao.reset();
-    m_conexao = std::make_unique<FirebirdConnection>(where.suite, m_credentials);
     try {
+        if (!where.suiteFileOpens || !where.suiteFileOpens())
+            throw TdmFatalError(suiteMissingText(), errorTitle());
+        m_conexao.reset();
+        m_conexao = std::make_unique<FirebirdConnection>(where.suite, m_credentials);
         m_conexao->open();
+    } catch (const DatabaseLockedError &error) {
+        // Held by another process, not missing: the user is told which and what to do.
+        throw TdmFatalError(error.message(), errorTitle());
     } catch (const DatabaseError &) {
         throw TdmFatalError(suiteMissingText(), errorTitle());
     }
