@@ -9,6 +9,7 @@
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/TfrmOpenDiretorio.h"
 #include "data/Tdm.h"
+#include "sagres/RunSetup.h"
 #include "relationships/EntitySearch.h"
 #include "report/ReportClient.h"
 #include "sagres/GenerationError.h"
@@ -74,9 +75,7 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter
     m_monitor->setOnRunStarted([this] { prepareForRun(); });
     m_monitor->setOnRunEnded([this] { runEnded(); });
     m_monitor->setOnErrorLogReset([this] { errorLogReset(); });
-    m_year = m_tdm.qrCliente().value(QStringLiteral("MEXER")).toString().trimmed();
-    if (m_year.isEmpty())
-        m_year = m_tdm.workingYear();
+    m_year = sagres::RunSetup::exerciseYear(m_tdm.Conexao(), m_tdm.workingYear());
     m_run = std::make_unique<sagres::GenerationRun>(
         sagres::GenerationEnvironment::fromConfiguration(m_tdm.Conexao(), m_year), m_prompter,
         *m_monitor);
