@@ -12,6 +12,12 @@ SqlError::SqlError(const QString &purpose, const QString &engineText)
 {
 }
 
+SqlError::SqlError(const QString &purpose, const QSqlError &error)
+    : SqlError(purpose, engineTextOf(error))
+{
+    m_sqlError = error;
+}
+
 QString SqlError::engineTextOf(const QSqlError &error)
 {
     const QString text = error.databaseText().trimmed();
@@ -41,11 +47,11 @@ void SqlGateway::runOn(QSqlQuery &query, const QString &purpose, const QString &
 {
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!query.prepare(sql))
-        throw SqlError(purpose, SqlError::engineTextOf(query.lastError()));
+        throw SqlError(purpose, query.lastError());
     if (bind)
         bind(query);
     if (!query.exec())
-        throw SqlError(purpose, SqlError::engineTextOf(query.lastError()));
+        throw SqlError(purpose, query.lastError());
 }
 
 QSqlQuery SqlGateway::run(const QSqlDatabase &db, const QString &purpose, const QString &sql,
@@ -85,7 +91,7 @@ QVariant SqlGateway::scalar(const QSqlDatabase &db, const QString &purpose, cons
 void SqlGateway::checkAfterRead(const QSqlQuery &query, const QString &purpose)
 {
     if (query.lastError().isValid())
-        throw SqlError(purpose, SqlError::engineTextOf(query.lastError()));
+        throw SqlError(purpose, query.lastError());
 }
 
 } // namespace zolt::data

@@ -3,12 +3,11 @@
 #include "data/DatabaseError.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <functional>
-
-class QSqlError;
 
 namespace zolt::data {
 
@@ -18,8 +17,11 @@ class SqlError : public DatabaseError
 {
 public:
     SqlError(const QString &purpose, const QString &engineText);
+    SqlError(const QString &purpose, const QSqlError &error);
     QString purpose() const { return m_purpose; }
     QString engineText() const { return m_engineText; }
+    // The driver's error with the engine's codes (invalid when the statement never ran).
+    QSqlError sqlError() const { return m_sqlError; }
 
     // The engine's text of a failed query (its own words when it gave them).
     static QString engineTextOf(const QSqlError &error);
@@ -27,6 +29,7 @@ public:
 private:
     QString m_purpose;
     QString m_engineText;
+    QSqlError m_sqlError;
 };
 
 // The one way this program runs SQL: prepare, bind, execute and read, with one numeric policy
