@@ -68,7 +68,7 @@ TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Pr
             // The picker asks the data module for its connection each time: a reconnection
             // while the window is open reaches it.
             return new TFSagreEntidade(
-                tdm.Conexao(), prompter,
+                [&tdm] { return tdm.Conexao(); }, prompter,
                 [&tdm](QWidget *owner) { return pickBudgetUnit(tdm.Conexao(), owner); }, parent);
         }
         if (command.id == QLatin1String("gerarArquivos"))

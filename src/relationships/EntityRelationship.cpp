@@ -31,7 +31,12 @@ bool sameValue(const QVariant &a, const QVariant &b)
 } // namespace
 
 EntityRelationship::EntityRelationship(const QSqlDatabase &db, shell::Prompter &prompter)
-    : m_db(db), m_prompter(prompter)
+    : EntityRelationship([db] { return db; }, prompter)
+{
+}
+
+EntityRelationship::EntityRelationship(ConnectionSource connection, shell::Prompter &prompter)
+    : m_connection(std::move(connection)), m_prompter(prompter)
 {
 }
 
@@ -40,7 +45,7 @@ void EntityRelationship::open()
     const int current = m_rows.isOpen() && m_rows.currentRow() >= 0
                             ? m_rows.value(m_rows.currentRow(), kEmpresa).toInt()
                             : -1;
-    m_rows.open(m_db, QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA"));
+    m_rows.open(database(), QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA"));
     for (const data::DataField &field : m_rows.fields())
         m_rows.setReadOnly(field.name, !kEditable.contains(field.name.toUpper()));
     m_rows.setCaption(kEmpresa, QStringLiteral("Empresa"));
@@ -110,7 +115,7 @@ void EntityRelationship::showFailure(const std::exception &error)
 
 EntityRelationship::LockDates EntityRelationship::liftLocks(int entity)
 {
-    QSqlQuery query(m_db);
+    QSqlQuery query(database());
     run(query, QStringLiteral("ler as travas da entidade"),
         QStringLiteral("SELECT TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?"),
         {entity});
@@ -120,7 +125,7 @@ EntityRelationship::LockDates EntityRelationship::liftLocks(int entity)
         dates.travaDiario = data::SqlValue::read(query, 1).toDate();
     }
     query.finish();
-    QSqlQuery lift(m_db);
+    QSqlQuery lift(database());
     run(lift, QStringLiteral("liberar as travas da entidade"),
         QStringLiteral("UPDATE TABEMPRESA SET TRAVA = NULL, TRAVADIARIO = NULL WHERE EMPRESA = ?"),
         {entity});
@@ -142,7 +147,7 @@ void EntityRelationship::restoreLocks(int entity, const LockDates &dates)
     if (assignments.isEmpty())
         return; // a date that was not set stays null
     binds << entity;
-    QSqlQuery query(m_db);
+    QSqlQuery query(database());
     run(query, QStringLiteral("restaurar as travas da entidade"),
         QStringLiteral("UPDATE TABEMPRESA SET %1 WHERE EMPRESA = ?")
             .arg(assignments.join(QStringLiteral(", "))),
@@ -151,7 +156,8 @@ void EntityRelationship::restoreLocks(int entity, const LockDates &dates)
 
 void EntityRelationship::applyChanges()
 {
-    data::TransactionGuard guard(m_db);
+    QSqlDatabase db = database();
+    data::TransactionGuard guard(db);
     for (int row = 0; row < m_rows.rowCount(); ++row) {
         if (m_rows.rowState(row) == data::DataSet::RowState::Modified)
             applyRow(row);
@@ -175,7 +181,7 @@ bool EntityRelationship::applyRow(int row)
     }
     if (assignments.isEmpty())
         return false;
-    QSqlQuery query(m_db);
+    QSqlQuery query(database());
     run(query, QStringLiteral("gravar o relacionamento"),
         QStringLiteral("UPDATE TABEMPRESA SET %1 WHERE %2")
             .arg(assignments.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND "))),
