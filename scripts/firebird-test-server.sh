@@ -137,6 +137,10 @@ EOF
     echo "$pid" >"$dir/server.pid"
     if await_listening "$pid" "$port"; then
       printf '127.0.0.1/%s' "$port" >"$dir/host"
+      # An interrupted test run never gets to its clean-up: the server ends with the process
+      # that started it (CTest, or the shell of a manual start).
+      setsid bash -c "tail --pid=$PPID -f /dev/null; [[ \$(readlink /proc/$pid/exe) == \$(readlink -f '$server_bin') ]] && kill -TERM $pid" \
+        >/dev/null 2>&1 </dev/null &
       echo "Firebird test server $pid on 127.0.0.1:$port ($dir)"
       return 0
     fi

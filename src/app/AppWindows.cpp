@@ -15,6 +15,7 @@
 #include "app/TfrmCaminhoNotas.h"
 #include "app/TfrmGeraArquivoXML.h"
 #include "corrections/CollectorPathSetting.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "data/Tdm.h"
 #include "shell/ExternalPrograms.h"
@@ -37,11 +38,12 @@ namespace {
 
 // The budget units to relate an entity to: a plain pick list of TABUNIDADE until the
 // registry's own unit search exists. Giving no choice clears the unit, as the search does.
+// A failure to read the units reaches the exception window (the picker runs in a guarded slot).
 std::optional<QString> pickBudgetUnit(const QSqlDatabase &db, QWidget *parent)
 {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT CODLO, NOME FROM TABUNIDADE ORDER BY CODLO")))
-        return std::nullopt;
+    QSqlQuery query =
+        data::SqlGateway::run(db, QStringLiteral("ler as unidades orçamentárias"),
+                              QStringLiteral("SELECT CODLO, NOME FROM TABUNIDADE ORDER BY CODLO"));
     QStringList items;
     QStringList codes;
     while (query.next()) {
@@ -88,9 +90,11 @@ TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Pr
     return [&tdm, &prompter, &settings](const shell::MainCommand &command,
                                         QWidget *parent) -> QWidget * {
         if (command.id == QLatin1String("entidadeSagres")) {
-            const QSqlDatabase db = tdm.Conexao();
+            // The picker asks the data module for its connection each time: a reconnection
+            // while the window is open reaches it.
             return new TFSagreEntidade(
-                db, prompter, [db](QWidget *owner) { return pickBudgetUnit(db, owner); }, parent);
+                [&tdm] { return tdm.Conexao(); }, prompter,
+                [&tdm](QWidget *owner) { return pickBudgetUnit(tdm.Conexao(), owner); }, parent);
         }
         if (command.id == QLatin1String("gerarArquivos"))
             return new TfrmGeraArquivoXML(tdm, prompter, launchUser(), parent);

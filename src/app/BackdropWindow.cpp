@@ -1,5 +1,6 @@
 #include "app/BackdropWindow.h"
 
+#include "app/ErrorBoundary.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -34,12 +35,11 @@ BackdropWindow::BackdropWindow(int slot, QDialog *carried) : m_slot(slot), m_car
 void BackdropWindow::showCarried()
 {
     int result = 0;
-    try {
+    // A window that fails while shown reports through the boundary and closes as cancelled.
+    ErrorBoundary::run([&] {
         if (m_carried)
             result = m_carried->exec();
-    } catch (const std::exception &) {
-        result = 0;
-    }
+    });
     done(result);
 }
 

@@ -38,11 +38,10 @@ public:
     static void report(const std::exception_ptr &error);
 
     // A slot that runs `f` inside the boundary, with the signal's arguments `f` accepts.
-    template <typename F>
-    static auto guard(F f)
+    template <typename F> static auto guard(F f)
     {
-        return [f = std::move(f)](auto &&...args) mutable
-                   requires std::invocable<F &, decltype(args)...>
+        return [f = std::move(f)](
+            auto &&...args) mutable requires std::invocable<F &, decltype(args)...>
         {
             run([&] { std::invoke(f, std::forward<decltype(args)>(args)...); });
         };

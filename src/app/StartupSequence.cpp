@@ -1,5 +1,6 @@
 #include "app/StartupSequence.h"
 
+#include "sagres/RunSetup.h"
 #include "app/AppWindows.h"
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/ZoltApplication.h"
@@ -28,11 +29,10 @@ data::Tdm::Locations locateDatabases(const data::Credentials &credentials)
 {
     const config::PathResolver resolver = config::PathResolver::fromZoltIni();
     const QString year = resolver.keys().ano;
-    const QString suiteFile = QStringLiteral("ZOLT%1.FDB").arg(year);
     const QString planFile = QStringLiteral("TCE_PCASP.FDB");
     data::Tdm::Locations where;
     where.year = year;
-    where.suite = config::DatabaseFileTest::location(resolver, suiteFile, QStringLiteral("B"));
+    where.suite = sagres::RunSetup::suiteDatabase(resolver);
     where.plan = config::DatabaseFileTest::location(resolver, planFile, QStringLiteral("TB"));
     where.suiteFileOpens = [suite = where.suite, credentials] {
         return config::DatabaseFileTest::opens(suite, credentials);

@@ -60,7 +60,14 @@ private:
 
 TFSagreEntidade::TFSagreEntidade(const QSqlDatabase &db, shell::Prompter &prompter,
                                  UnitPicker unitPicker, QWidget *parent)
-    : QDialog(parent), m_logic(db, prompter), m_unitPicker(std::move(unitPicker))
+    : TFSagreEntidade([db] { return db; }, prompter, std::move(unitPicker), parent)
+{
+}
+
+TFSagreEntidade::TFSagreEntidade(relationships::EntityRelationship::ConnectionSource connection,
+                                 shell::Prompter &prompter, UnitPicker unitPicker, QWidget *parent)
+    : QDialog(parent), m_logic(std::move(connection), prompter),
+      m_unitPicker(std::move(unitPicker))
 {
     setWindowTitle(QStringLiteral("Relacionamento das Entidades Contábeis (ZOLT - SAGRES)"));
     m_logic.open();

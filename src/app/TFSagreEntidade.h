@@ -25,6 +25,8 @@ public:
     using UnitPicker = std::function<std::optional<QString>(QWidget *parent)>;
 
     // Reads the entities at once; throws data::DatabaseError when they cannot be read.
+    TFSagreEntidade(relationships::EntityRelationship::ConnectionSource connection,
+                    shell::Prompter &prompter, UnitPicker unitPicker, QWidget *parent = nullptr);
     TFSagreEntidade(const QSqlDatabase &db, shell::Prompter &prompter, UnitPicker unitPicker,
                     QWidget *parent = nullptr);
 

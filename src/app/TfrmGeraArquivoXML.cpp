@@ -10,6 +10,7 @@
 #include "app/TfrmOpenDiretorio.h"
 #include "data/DatabaseError.h"
 #include "data/Tdm.h"
+#include "sagres/RunSetup.h"
 #include "relationships/EntitySearch.h"
 #include "report/ReportClient.h"
 #include "sagres/GenerationError.h"
@@ -76,9 +77,7 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter
     m_monitor->setOnRunStarted([this] { prepareForRun(); });
     m_monitor->setOnRunEnded([this] { runEnded(); });
     m_monitor->setOnErrorLogReset([this] { errorLogReset(); });
-    m_year = m_tdm.qrCliente().value(QStringLiteral("MEXER")).toString().trimmed();
-    if (m_year.isEmpty())
-        m_year = m_tdm.workingYear();
+    m_year = sagres::RunSetup::exerciseYear(m_tdm.Conexao(), m_tdm.workingYear());
     sagres::GenerationEnvironment environment =
         sagres::GenerationEnvironment::fromConfiguration(m_tdm.Conexao(), m_year);
     // The data module owns the engine for the life of the program. Without one, a month with
@@ -307,6 +306,8 @@ void TfrmGeraArquivoXML::gerarArquivos()
     // Only "Cancelar" may reach a run: the inputs it was started with stay as they are.
     m_btnGeraArq->setEnabled(false);
     setInputsEnabled(false);
+    // The data module's connection of now: a reconnection since the window opened reaches it.
+    m_run->setDatabase(m_tdm.Conexao());
     const GenerationResult result = m_run->run(currentInputs());
     finishRun(result);
 }

@@ -7,6 +7,7 @@
 #include "cli/PlanEngine.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
+#include "sagres/RunSetup.h"
 #include "data/SqlValue.h"
 #include "data/TerminationRequest.h"
 #include "sagres/GenerationForm.h"
@@ -50,13 +51,6 @@ struct Options
     sagres::GenerationInputs inputs;
     QString unitOption;               // --unit, empty when not given
     std::optional<bool> consolidated; // --consolidated / --no-consolidated
-};
-
-struct EntityRow
-{
-    QString name;
-    QString courtCode; // CODAUDESP
-    QString type;
 };
 
 QString help()
@@ -173,33 +167,6 @@ std::optional<QString> readChoices(const OptionParser &parser, Options &o)
     return std::nullopt;
 }
 
-std::optional<EntityRow> findEntity(const QSqlDatabase &db, int entity)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT NOME, CODAUDESP, TIPO FROM TABEMPRESA WHERE EMPRESA = ?"));
-    q.addBindValue(entity);
-    if (!q.exec())
-        throw data::DatabaseError(q.lastError().text());
-    if (!q.next())
-        return std::nullopt;
-    EntityRow row;
-    row.name = data::SqlValue::read(q, 0).toString();
-    // Code 0 marks an entity not related to the court, as the window's entity picker reads it.
-    const QVariant code = data::SqlValue::read(q, 1);
-    row.courtCode =
-        code.isNull() || code.toLongLong() == 0 ? QString() : QString::number(code.toLongLong());
-    row.type = data::SqlValue::read(q, 2).toString().trimmed();
-    return row;
-}
-
-QString workingYear(const QSqlDatabase &db)
-{
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI")))
-        throw data::DatabaseError(q.lastError().text());
-    return q.next() ? data::SqlValue::read(q, 0).toString().trimmed() : QString();
-}
-
 QString stateText(sagres::StatusState state)
 {
     switch (state) {
@@ -269,25 +236,24 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
         return ExitCode::Failure;
     }
     const config::PathResolver resolver = config::PathResolver::fromZoltIni();
-    const QString file = QStringLiteral("ZOLT") + resolver.keys().ano + QStringLiteral(".FDB");
-    const data::DatabaseLocation location =
-        config::DatabaseFileTest::location(resolver, file, QStringLiteral("B"));
+    const data::DatabaseLocation location = sagres::RunSetup::suiteDatabase(resolver);
     data::FirebirdConnection connection(location,
                                         config::ImplementationSettings::load().databaseAccount);
     connection.open();
     const QSqlDatabase db = connection.database();
 
-    const std::optional<EntityRow> entity = findEntity(db, options.inputs.entity.toInt());
+    // The entity's inputs as the window's picker sets them; --unit and --consolidated override.
+    const auto entity = sagres::RunSetup::entity(db, options.inputs.entity.toInt());
     if (!entity) {
         err << QStringLiteral("Entidade Contábil %1 não encontrada!").arg(options.inputs.entity)
             << Qt::endl;
         return ExitCode::BadUsage;
     }
     options.inputs.entityName = entity->name;
-    options.inputs.unit = options.unitOption.isEmpty() ? entity->courtCode : options.unitOption;
-    if (options.unitOption.isEmpty() && entity->courtCode.isEmpty())
+    options.inputs.unit = options.unitOption.isEmpty() ? entity->unit : options.unitOption;
+    if (options.unitOption.isEmpty() && entity->warnNoUnit)
         err << CliPrompter::lines(sagres::GenerationForm::noUnitWarningText()) << Qt::endl;
-    options.inputs.consolidated = options.consolidated.value_or(entity->type == QLatin1String("1"));
+    options.inputs.consolidated = options.consolidated.value_or(entity->consolidated);
 
     const QString note = options.inputs.answers == sagres::QuestionPolicy::Continue
                              ? QStringLiteral("prosseguir (--answers continue)")
@@ -295,7 +261,8 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     CliPrompter prompter(err, note);
     TerminationMonitor monitor;
     sagres::GenerationEnvironment environment =
-        sagres::GenerationEnvironment::fromConfiguration(db, workingYear(db));
+        sagres::GenerationEnvironment::fromConfiguration(
+            db, sagres::RunSetup::exerciseYear(db, resolver.keys().ano));
     // A plan that cannot be read matters only to a month with entries, which then fails; the
     // reason is told after the failure.
     QString planProblem;

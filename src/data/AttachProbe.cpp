@@ -2,6 +2,7 @@
 
 #include "data/DataLog.h"
 #include "data/DatabaseError.h"
+#include "data/DatabaseLockedError.h"
 
 #include <atomic>
 #include <chrono>
@@ -68,7 +69,7 @@ void AttachProbe::ensureNotBlocked(const DatabaseLocation &location, const Crede
     g_abandoned = true;
     qCWarning(lcData) << "attach to" << location.connectionString() << "still waiting after"
                       << seconds << "s; giving up";
-    throw DatabaseError(blockedMessage(location, seconds));
+    throw DatabaseLockedError(blockedMessage(location, seconds));
 }
 
 bool AttachProbe::attachAbandoned()

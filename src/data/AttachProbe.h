@@ -23,7 +23,7 @@ public:
     // Seconds a trial attach may take: ZOLT_LOCK_WAIT_SECONDS when set (1 to 600), else 15.
     static int limitSeconds();
 
-    // Throws DatabaseError when the trial attach is still waiting after limitSeconds().
+    // Throws DatabaseLockedError when the trial attach is still waiting after limitSeconds().
     // Any other outcome (success or an error of its own) returns: opening the connection
     // reports such errors with the engine's text.
     static void ensureNotBlocked(const DatabaseLocation &location, const Credentials &credentials);

@@ -1,5 +1,7 @@
 #include "data/DataSetUpdater.h"
 
+#include "data/SqlGateway.h"
+
 #include "data/DataSetError.h"
 #include "data/FieldValue.h"
 
@@ -18,21 +20,16 @@ bool isNull(const QVariant &value)
     return !value.isValid() || value.isNull();
 }
 
-QString errorText(const QSqlQuery &query)
-{
-    const QSqlError error = query.lastError();
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
-
-// Runs a statement; empty on success, else the database's text.
+// Runs a statement; empty on success, else the engine's text (its caller translates it).
 QString run(QSqlQuery &query, const QString &sql, const QVariantList &binds)
 {
-    if (!query.prepare(sql))
-        return errorText(query);
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    return query.exec() ? QString() : errorText(query);
+    try {
+        SqlGateway::runOn(query, QStringLiteral("gravar as alterações"), sql,
+                          SqlGateway::positional(binds));
+    } catch (const SqlError &error) {
+        return error.engineText();
+    }
+    return {};
 }
 
 QString oneRowExpected(const QSqlQuery &query, const QString &table)

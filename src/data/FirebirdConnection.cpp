@@ -2,6 +2,7 @@
 
 #include "data/AttachProbe.h"
 #include "data/DatabaseError.h"
+#include "data/DatabaseLockedError.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -60,7 +61,7 @@ void FirebirdConnection::open()
         const QString engineText = db.lastError().text();
         const QString held = AttachProbe::lockMessage(m_location, engineText);
         if (!held.isEmpty())
-            throw DatabaseError(held);
+            throw DatabaseLockedError(held);
         throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
                                 .arg(m_location.connectionString(), engineText));
     }

@@ -1,5 +1,7 @@
 #include "data/FirebirdEnvironment.h"
 
+#include "data/DataLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,22 +90,32 @@ QString FirebirdEnvironment::prepare()
     if (qEnvironmentVariableIsSet("FIREBIRD"))
         return qEnvironmentVariable("FIREBIRD");
     const QString installed = installedRoot();
-    if (installed.isEmpty())
+    if (installed.isEmpty()) {
+        qCWarning(lcData, "installed Firebird root not found: the engine runs with its own "
+                          "settings (not shared between processes)");
         return QString();
+    }
     // In the user's own cache folder, never in the shared temporary folder: whoever could
     // place a firebird.conf there would choose the engine's plugins for our processes.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty())
+    if (cache.isEmpty()) {
+        qCWarning(lcData, "no cache folder for the engine's private root: the engine runs with "
+                          "its own settings");
         return QString();
+    }
     const QString root = cache + QStringLiteral("/zolt-tcepi/firebird");
-    if (!QDir().mkpath(root))
+    if (!QDir().mkpath(root)) {
+        qCWarning(lcData, "cannot create the engine's private root %s", qUtf8Printable(root));
         return QString();
+    }
     QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ExeOwner);
     const QDir installedDir(installed);
     if (!copyFolder(installedDir.filePath(QStringLiteral("intl")),
-                    root + QStringLiteral("/intl")))
+                    root + QStringLiteral("/intl"))) {
+        qCWarning(lcData, "cannot copy the engine's character sets into %s", qUtf8Printable(root));
         return QString();
+    }
     for (const QString &entry : installedDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (entry == QLatin1String("firebird.conf") || entry == QLatin1String("intl"))
             continue;
@@ -114,8 +126,10 @@ QString FirebirdEnvironment::prepare()
     QFile original(installedDir.filePath(QStringLiteral("firebird.conf")));
     QByteArray conf = original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
     conf += settings().toUtf8();
-    if (!writeIfChanged(root + QStringLiteral("/firebird.conf"), conf))
+    if (!writeIfChanged(root + QStringLiteral("/firebird.conf"), conf)) {
+        qCWarning(lcData, "cannot write %s/firebird.conf", qUtf8Printable(root));
         return QString();
+    }
     qputenv("FIREBIRD", root.toLocal8Bit());
     return root;
 #endif

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/FieldValue.h"
+#include "data/SqlGateway.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -55,30 +56,15 @@ DataField fieldFrom(const QSqlField &column, int bytesPerChar)
     return field;
 }
 
-[[noreturn]] void fail(const QSqlQuery &query)
-{
-    throw DatabaseError(QStringLiteral("Erro na consulta: ") + query.lastError().text());
-}
-
 } // namespace
 
 QueryReader::Result QueryReader::read(const QSqlDatabase &db, const QString &sql,
                                       const Binder &bind)
 {
-    if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    // NUMERIC arrives as decimal text rather than a double; rounded to the column's scale it
-    // is the stored value exactly for up to 15 significant digits (the driver's text is the
-    // shortest form of a double).
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.prepare(sql))
-        fail(query);
-    if (bind)
-        bind(query);
-    if (!query.exec())
-        fail(query);
+    // NUMERIC arrives as decimal text rather than a double (the gateway's policy); rounded to
+    // the column's scale it is the stored value exactly for up to 15 significant digits.
+    const QString purpose = QStringLiteral("executar a consulta");
+    QSqlQuery query = SqlGateway::run(db, purpose, sql, bind);
     const QSqlRecord record = query.record();
     const int bytesPerChar =
         db.connectOptions().contains(QLatin1String("UTF8"), Qt::CaseInsensitive) ? 4 : 1;
@@ -92,8 +78,7 @@ QueryReader::Result QueryReader::read(const QSqlDatabase &db, const QString &sql
             row << FieldValue::fromDatabase(result.fields[i], query.value(i));
         result.rows << row;
     }
-    if (query.lastError().isValid())
-        fail(query);
+    SqlGateway::checkAfterRead(query, purpose);
     query.finish();
     return result;
 }
@@ -101,21 +86,13 @@ QueryReader::Result QueryReader::read(const QSqlDatabase &db, const QString &sql
 QueryReader::Result QueryReader::read(const QSqlDatabase &db, const QString &sql,
                                       const QVariantList &params)
 {
-    return read(db, sql, [&params](QSqlQuery &query) {
-        for (const QVariant &value : params)
-            query.addBindValue(value);
-    });
+    return read(db, sql, SqlGateway::positional(params));
 }
 
 QueryReader::Result QueryReader::read(const QSqlDatabase &db, const QString &sql,
                                       const QVariantMap &params)
 {
-    return read(db, sql, [&params](QSqlQuery &query) {
-        for (auto it = params.begin(); it != params.end(); ++it) {
-            const bool named = it.key().startsWith(QLatin1Char(':'));
-            query.bindValue(named ? it.key() : QLatin1Char(':') + it.key(), it.value());
-        }
-    });
+    return read(db, sql, SqlGateway::named(params));
 }
 
 } // namespace zolt::data

@@ -1,5 +1,6 @@
 #include "data/TPCASPDataZOLT.h"
 
+#include "data/SqlGateway.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
 #include "data/SqlValue.h"
@@ -20,11 +21,8 @@ TPCASPDataZOLT::TPCASPDataZOLT(QSqlDatabase suite, PlanLocator planLocator,
 
 pcasp::PCASPResultTable TPCASPDataZOLT::fetchAll(QSqlDatabase db, const QString &sql)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.exec(sql))
-        throw DatabaseError(query.lastError().text());
+    QSqlQuery query =
+        SqlGateway::run(db, QStringLiteral("ler o plano de contas"), sql, QVariantList{});
     const QSqlRecord record = query.record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)

@@ -1,5 +1,7 @@
 #include "data/Tdm.h"
 
+#include "data/SqlGateway.h"
+#include "data/DatabaseLockedError.h"
 #include "data/DatabaseError.h"
 #include "data/SqlValue.h"
 #include "data/TPCASPDataZOLT.h"
@@ -32,12 +34,15 @@ void Tdm::prepareConexao()
 {
     const Locations where = m_locations();
     m_workingYear = where.year;
-    if (!where.suiteFileOpens || !where.suiteFileOpens())
-        throw TdmFatalError(suiteMissingText(), errorTitle());
-    m_conexao.reset();
-    m_conexao = std::make_unique<FirebirdConnection>(where.suite, m_credentials);
     try {
+        if (!where.suiteFileOpens || !where.suiteFileOpens())
+            throw TdmFatalError(suiteMissingText(), errorTitle());
+        m_conexao.reset();
+        m_conexao = std::make_unique<FirebirdConnection>(where.suite, m_credentials);
         m_conexao->open();
+    } catch (const DatabaseLockedError &error) {
+        // Held by another process, not missing: the user is told which and what to do.
+        throw TdmFatalError(error.message(), errorTitle());
     } catch (const DatabaseError &) {
         throw TdmFatalError(suiteMissingText(), errorTitle());
     }
@@ -88,10 +93,8 @@ void Tdm::reconnect()
 
 QVariantMap Tdm::qrCliente() const
 {
-    QSqlQuery query(Conexao());
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.exec(QStringLiteral("SELECT * FROM CADCLI")))
-        throw DatabaseError(query.lastError().text());
+    QSqlQuery query = SqlGateway::run(Conexao(), QStringLiteral("ler o registro do cliente"),
+                                      QStringLiteral("SELECT * FROM CADCLI"));
     QVariantMap row;
     if (query.next()) {
         const QSqlRecord record = query.record();

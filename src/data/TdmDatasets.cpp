@@ -1,5 +1,7 @@
 #include "data/TdmDatasets.h"
 
+#include "data/SqlGateway.h"
+
 #include "data/DatabaseError.h"
 
 #include <QSqlError>
@@ -28,36 +30,21 @@ const char *const kAssinar =
     "UNION "
     "SELECT 0, 'CONSOLIDADO', PREN, PRE, CONN, CON, TESN, TES FROM CADCLI";
 
-// The engine's own account of a failed statement (what the error translation looks into).
-QString engineText(const QSqlQuery &query)
-{
-    const QSqlError error = query.lastError();
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
 // Runs the statement with bound values. A failure throws the engine's text for a statement
-// that changes data (its caller translates it), the usual query message otherwise.
+// that changes data (its caller translates it), the gateway's message otherwise.
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantMap &params,
               bool changesData)
 {
-    if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (auto it = params.begin(); it != params.end(); ++it) {
-            const bool named = it.key().startsWith(QLatin1Char(':'));
-            query.bindValue(named ? it.key() : QLatin1Char(':') + it.key(), it.value());
-        }
-        ok = query.exec();
+    try {
+        return SqlGateway::run(db,
+                               changesData ? QStringLiteral("gravar os dados")
+                                           : QStringLiteral("executar a consulta"),
+                               sql, params);
+    } catch (const SqlError &error) {
+        if (changesData)
+            throw DatabaseError(error.engineText());
+        throw;
     }
-    if (!ok)
-        throw DatabaseError(changesData
-                                ? engineText(query)
-                                : QStringLiteral("Erro na consulta: ") + query.lastError().text());
-    return query;
 }
 
 } // namespace

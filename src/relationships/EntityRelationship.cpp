@@ -1,6 +1,7 @@
 #include "relationships/EntityRelationship.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "data/TransactionGuard.h"
 
@@ -15,14 +16,9 @@ namespace {
 const QString kEmpresa = QStringLiteral("EMPRESA");
 const QStringList kEditable = {QStringLiteral("CODAUDESP"), QStringLiteral("CODLO_TCE")};
 
-void run(QSqlQuery &query, const QString &sql, const QVariantList &binds)
+void run(QSqlQuery &query, const QString &purpose, const QString &sql, const QVariantList &binds)
 {
-    if (!query.prepare(sql))
-        throw data::DatabaseError(query.lastError().text());
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw data::DatabaseError(query.lastError().text());
+    data::SqlGateway::runOn(query, purpose, sql, data::SqlGateway::positional(binds));
 }
 
 bool sameValue(const QVariant &a, const QVariant &b)
@@ -35,7 +31,12 @@ bool sameValue(const QVariant &a, const QVariant &b)
 } // namespace
 
 EntityRelationship::EntityRelationship(const QSqlDatabase &db, shell::Prompter &prompter)
-    : m_db(db), m_prompter(prompter)
+    : EntityRelationship([db] { return db; }, prompter)
+{
+}
+
+EntityRelationship::EntityRelationship(ConnectionSource connection, shell::Prompter &prompter)
+    : m_connection(std::move(connection)), m_prompter(prompter)
 {
 }
 
@@ -44,7 +45,7 @@ void EntityRelationship::open()
     const int current = m_rows.isOpen() && m_rows.currentRow() >= 0
                             ? m_rows.value(m_rows.currentRow(), kEmpresa).toInt()
                             : -1;
-    m_rows.open(m_db, QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA"));
+    m_rows.open(database(), QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA"));
     for (const data::DataField &field : m_rows.fields())
         m_rows.setReadOnly(field.name, !kEditable.contains(field.name.toUpper()));
     m_rows.setCaption(kEmpresa, QStringLiteral("Empresa"));
@@ -105,15 +106,18 @@ QList<int> EntityRelationship::changedEntities() const
 
 void EntityRelationship::showFailure(const std::exception &error)
 {
+    // The window's text carries the engine's own words after its heading.
+    const auto *sql = dynamic_cast<const data::SqlError *>(&error);
     m_prompter.message(QStringLiteral("Não Foi Possivel Salvar o Relacionamento:\r\n") +
-                           QString::fromStdString(error.what()),
+                           (sql ? sql->engineText() : QString::fromStdString(error.what())),
                        QStringLiteral("Erro"), shell::MessageIcon::Error);
 }
 
 EntityRelationship::LockDates EntityRelationship::liftLocks(int entity)
 {
-    QSqlQuery query(m_db);
-    run(query, QStringLiteral("SELECT TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?"),
+    QSqlQuery query(database());
+    run(query, QStringLiteral("ler as travas da entidade"),
+        QStringLiteral("SELECT TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?"),
         {entity});
     LockDates dates;
     if (query.next()) {
@@ -121,8 +125,8 @@ EntityRelationship::LockDates EntityRelationship::liftLocks(int entity)
         dates.travaDiario = data::SqlValue::read(query, 1).toDate();
     }
     query.finish();
-    QSqlQuery lift(m_db);
-    run(lift,
+    QSqlQuery lift(database());
+    run(lift, QStringLiteral("liberar as travas da entidade"),
         QStringLiteral("UPDATE TABEMPRESA SET TRAVA = NULL, TRAVADIARIO = NULL WHERE EMPRESA = ?"),
         {entity});
     return dates;
@@ -143,8 +147,8 @@ void EntityRelationship::restoreLocks(int entity, const LockDates &dates)
     if (assignments.isEmpty())
         return; // a date that was not set stays null
     binds << entity;
-    QSqlQuery query(m_db);
-    run(query,
+    QSqlQuery query(database());
+    run(query, QStringLiteral("restaurar as travas da entidade"),
         QStringLiteral("UPDATE TABEMPRESA SET %1 WHERE EMPRESA = ?")
             .arg(assignments.join(QStringLiteral(", "))),
         binds);
@@ -152,7 +156,8 @@ void EntityRelationship::restoreLocks(int entity, const LockDates &dates)
 
 void EntityRelationship::applyChanges()
 {
-    data::TransactionGuard guard(m_db);
+    QSqlDatabase db = database();
+    data::TransactionGuard guard(db);
     for (int row = 0; row < m_rows.rowCount(); ++row) {
         if (m_rows.rowState(row) == data::DataSet::RowState::Modified)
             applyRow(row);
@@ -176,8 +181,8 @@ bool EntityRelationship::applyRow(int row)
     }
     if (assignments.isEmpty())
         return false;
-    QSqlQuery query(m_db);
-    run(query,
+    QSqlQuery query(database());
+    run(query, QStringLiteral("gravar o relacionamento"),
         QStringLiteral("UPDATE TABEMPRESA SET %1 WHERE %2")
             .arg(assignments.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND "))),
         values + olds);

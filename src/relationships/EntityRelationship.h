@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace zolt::relationships {
@@ -16,6 +17,11 @@ namespace zolt::relationships {
 class EntityRelationship
 {
 public:
+    // The connection to use, asked for at each read and save: the data module's connection of
+    // the moment (a reconnection replaces it while the window is open).
+    using ConnectionSource = std::function<QSqlDatabase()>;
+
+    EntityRelationship(ConnectionSource connection, shell::Prompter &prompter);
     EntityRelationship(const QSqlDatabase &db, shell::Prompter &prompter);
 
     data::DataSet &dataSet() { return m_rows; }
@@ -47,7 +53,9 @@ private:
     void applyChanges();
     bool applyRow(int row);
 
-    QSqlDatabase m_db;
+    QSqlDatabase database() const { return m_connection(); }
+
+    ConnectionSource m_connection;
     shell::Prompter &m_prompter;
     data::DataSet m_rows;
 };

@@ -1,6 +1,7 @@
 #include "report/ReportClient.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 
 #include <QSqlError>
@@ -10,11 +11,9 @@ namespace zolt::report {
 
 ReportClient ReportClient::read(const QSqlDatabase &db)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT FIRST 1 MEXER, CLNT1, ENDERE, CGC FROM CADCLI")))
-        throw data::DatabaseError(QStringLiteral("Não foi possível ler o registro do cliente: ") +
-                                  query.lastError().text());
+    QSqlQuery query =
+        data::SqlGateway::run(db, QStringLiteral("ler o registro do cliente"),
+                              QStringLiteral("SELECT FIRST 1 MEXER, CLNT1, ENDERE, CGC FROM CADCLI"));
     ReportClient client;
     if (query.next()) {
         client.year = data::SqlValue::read(query, 0).toString().trimmed();

@@ -104,6 +104,14 @@ QStringList GenerationRun::documentFiles()
             EmpenhoseRP::fileName()};
 }
 
+void GenerationRun::setDatabase(const QSqlDatabase &database)
+{
+    if (m_running)
+        return;
+    m_environment.database = database;
+    m_lookup = SuiteLookup(database);
+}
+
 GenerationResult GenerationRun::run(const GenerationInputs &inputs)
 {
     if (m_running)

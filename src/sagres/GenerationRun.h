@@ -55,6 +55,9 @@ public:
     const CourtTables &courtTables() const { return m_courtTables; }
     DiagnosticTrace &trace() { return m_trace; }
     const GenerationEnvironment &environment() const { return m_environment; }
+    // The suite connection of the next run: the data module may have reconnected since the
+    // window opened (not while a run is going on).
+    void setDatabase(const QSqlDatabase &database);
 
     // The overall progress of a run: one part per layout, the header alone for 13 and 14.
     static int layoutCount(const QString &month) { return month.toInt() > 12 ? 1 : 16; }

@@ -1,6 +1,6 @@
 #include "sagres/SqlQueryRunner.h"
 
-#include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #include "sagres/SuiteLookup.h"
 
-#include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 
 #include <QSqlError>
@@ -13,20 +13,8 @@ namespace {
 
 QSqlQuery run(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q(database);
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!q.prepare(sql)) {
-        throw data::DatabaseError(
-            QStringLiteral("Erro ao preparar a consulta:\n%1").arg(q.lastError().text()));
-    }
-    for (const QVariant &value : values)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        throw data::DatabaseError(
-            QStringLiteral("Erro ao executar a consulta:\n%1").arg(q.lastError().text()));
-    }
-    return q;
+    return data::SqlGateway::run(database, QStringLiteral("consultar o banco de dados"), sql,
+                                 values);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
+#include "data/SqlGateway.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,9 +31,9 @@ DatabaseBlock CadcliBlockReader::read()
         throw data::DatabaseError(QStringLiteral("Banco de dados do exercício não configurado."));
     data::FirebirdConnection connection(m_locate(), m_credentials);
     connection.open();
-    QSqlQuery query(connection.database());
-    if (!query.exec(QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI")))
-        throw data::DatabaseError(query.lastError().text());
+    QSqlQuery query = data::SqlGateway::run(
+        connection.database(), QStringLiteral("ler o bloqueio do banco de dados"),
+        QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"));
     DatabaseBlock block;
     if (query.next()) {
         block.bloqBanco = withoutPadding(query.value(0).toString());

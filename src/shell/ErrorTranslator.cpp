@@ -1,5 +1,7 @@
 #include "shell/ErrorTranslator.h"
 
+#include "shell/AppError.h"
+#include "shell/ShellLog.h"
 #include "shell/AppException.h"
 #include "shell/FirebirdErrorText.h"
 #include "util/TextRoutines.h"
@@ -158,6 +160,8 @@ bool ErrorTranslator::showBlockedDatabase(const QString &text)
             return false;
         block = m_blockReader->read();
     } catch (...) {
+        qCWarning(lcShell, "database lock not read: %s",
+                  qUtf8Printable(AppError::fromException(std::current_exception()).message));
         return false;
     }
     const QString title = QStringLiteral("Erro");

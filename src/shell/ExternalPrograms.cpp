@@ -1,5 +1,6 @@
 #include "shell/ExternalPrograms.h"
 
+#include "shell/ShellLog.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -50,7 +51,8 @@ void ExternalPrograms::runDuplicateTool()
                 QStringLiteral("Atenção"), MessageIcon::Information);
             return;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        qCWarning(lcShell, "duplicate-records tool not started: %s", error.what());
     }
     if (!started)
         m_prompter.message(QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros "

@@ -1,5 +1,6 @@
 #include "shell/TfrmAppException.h"
 
+#include "shell/ShellLog.h"
 #include "data/TdmFatalError.h"
 
 #include "shell/DatabaseLayerMessages.h"
@@ -118,6 +119,8 @@ HandlerOutcome TfrmAppException::handle(const AppError &error)
     } catch (...) {
         // The handler is the last stop: a failing message box or reconnection must not take
         // the program down. The failed reconnection shows up at the next database access.
+        qCWarning(lcShell, "exception handler: showing the message or reconnecting failed: %s",
+                  qUtf8Printable(AppError::fromException(std::current_exception()).message));
     }
     const bool ends = error.kind == ErrorKind::EndProgram || error.kind == ErrorKind::FatalDatabase;
     return ends ? HandlerOutcome::EndProgram : HandlerOutcome::Continue;

@@ -425,3 +425,21 @@ TEST_F(GenerationWindow, ErrorPanelOpensAtTheRememberedSize)
 
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM TABPROGRAMA WHERE PROGRAMA = '9901'")));
 }
+
+// The exception window's "reconnect" replaces the data module's connection while the window is
+// open: the next run uses the new one, and the entity picker and the report too.
+TEST_F(GenerationWindow, RunAfterAReconnectionUsesTheNewConnection)
+{
+    TfrmGeraArquivoXML *w = openWindow();
+    ASSERT_NE(w, nullptr);
+    const QString before = db().connectionName();
+    m_startup->dataModule()->reconnect();
+    ASSERT_NE(db().connectionName(), before);
+    ASSERT_FALSE(QSqlDatabase::contains(before)); // the old connection is gone
+
+    fillInputs(w, 0, folder(QStringLiteral("depois-reconexao")));
+    w->btnGeraArq()->click();
+    ASSERT_TRUE(w->lastResult().has_value());
+    EXPECT_EQ(w->lastResult()->status, Status::GeneratedCorrectly)
+        << m_prompter.texts().join('\n').toStdString();
+}

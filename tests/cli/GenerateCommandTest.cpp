@@ -7,11 +7,16 @@
 #include "shell/config/PathCodes.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace zolt;
 
@@ -240,4 +245,51 @@ TEST_F(GenerateCommandTest, AgentsListingShowsTermsAndRefusals)
     missingErr.flush();
     EXPECT_EQ(missing.code, cli::ExitCode::Failure);
     EXPECT_FALSE(missing.err.isEmpty());
+}
+
+// Run by the test below in a child process: writes to the suite database (its engine keeps the
+// pages' locks) and stops itself with the database open.
+TEST(GenerateCommandHolder, HoldsTheSuiteWhileStopped)
+{
+    const QString path = qEnvironmentVariable("ZOLT_TEST_HOLD_DATABASE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "helper of GenerateCommandTest.HeldSuiteDatabaseFailsInSeconds";
+    data::FirebirdConnection connection(data::DatabaseLocation::embedded(path),
+                                        data::Credentials{});
+    connection.open();
+    QSqlDatabase db = connection.database();
+    ASSERT_TRUE(db.transaction());
+    QSqlQuery(db).exec(QStringLiteral("UPDATE CADCLI SET MEXER = MEXER"));
+    ASSERT_TRUE(db.commit());
+    std::fputs("holding\n", stdout);
+    std::fflush(stdout);
+    std::raise(SIGSTOP);
+}
+
+// A suite database that a stopped process holds: the command ends within seconds with the
+// reason and a failure code, instead of waiting for ever.
+TEST_F(GenerateCommandTest, HeldSuiteDatabaseFailsInSeconds)
+{
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZOLT_TEST_HOLD_DATABASE"), m_home.filePath("ARQ2014/ZOLT2014.FDB"));
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=GenerateCommandHolder.*")});
+    QByteArray out;
+    while (!out.contains("holding") && holder.waitForReadyRead(30000))
+        out += holder.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("holding")) << out.constData();
+
+    qputenv("ZOLT_LOCK_WAIT_SECONDS", "2");
+    QElapsedTimer clock;
+    clock.start();
+    const CliRun run = generate("01");
+    qunsetenv("ZOLT_LOCK_WAIT_SECONDS");
+    holder.kill();
+    holder.waitForFinished(10000);
+
+    EXPECT_EQ(run.code, cli::ExitCode::Failure);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("não respondeu em 2 segundos"))) << run.err.toStdString();
+    EXPECT_LT(clock.elapsed(), 10000);
 }

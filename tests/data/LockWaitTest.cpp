@@ -4,7 +4,11 @@
 #include "data/AttachProbe.h"
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseError.h"
+#include "data/DatabaseLockedError.h"
 #include "data/FirebirdConnection.h"
+#include "data/Tdm.h"
+#include "data/TdmFatalError.h"
+#include "shell/config/DatabaseFileTest.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -96,6 +100,27 @@ TEST(LockWait, OpeningADatabaseAStoppedProcessHoldsEndsInSeconds)
         EXPECT_EQ(error.message(), data::AttachProbe::blockedMessage(location, 2));
     }
     EXPECT_LT(clock.elapsed(), 10000);
+    // Testing whether the database opens passes the reason on: it is there, only held.
+    EXPECT_THROW(config::DatabaseFileTest::opens(location, data::Credentials{}),
+                 data::DatabaseLockedError);
+    // The data module's start says why, instead of "database not found".
+    data::Tdm tdm(
+        [&location] {
+            data::Tdm::Locations where;
+            where.year = QStringLiteral("2016");
+            where.suite = location;
+            where.suiteFileOpens = [&location] {
+                return config::DatabaseFileTest::opens(location, data::Credentials{});
+            };
+            return where;
+        },
+        data::Credentials{});
+    try {
+        tdm.DataModuleCreate();
+        ADD_FAILURE() << "the data module started on a held database";
+    } catch (const data::TdmFatalError &error) {
+        EXPECT_EQ(error.text(), data::AttachProbe::blockedMessage(location, 2));
+    }
 
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished(10000));

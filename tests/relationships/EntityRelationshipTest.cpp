@@ -212,3 +212,21 @@ TEST_F(EntityRelationshipTest, FindsOneEntityByNumber)
     EXPECT_EQ(found->TIPO, QString());
     EXPECT_FALSE(EntitySearch::find(db(), 99));
 }
+
+// The window asks for the connection each time: after a reconnection (the connection it opened
+// with is gone) a save goes through the new one.
+TEST_F(EntityRelationshipTest, SaveAfterAReconnectionUsesTheNewConnection)
+{
+    auto current = std::make_unique<data::FirebirdConnection>(
+        s_suite->location(), test::FirebirdTestTarget::credentials());
+    current->open();
+    relationships::EntityRelationship window([&current] { return current->database(); },
+                                             m_prompter);
+    window.open();
+    current = std::make_unique<data::FirebirdConnection>(s_suite->location(),
+                                                         test::FirebirdTestTarget::credentials());
+    current->open();
+    EXPECT_TRUE(window.setUnit(rowOf(window.dataSet(), 2), QStringLiteral("0707")))
+        << m_prompter.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored(2), QStringLiteral("null|0707|2014-01-31|2014-02-28"));
+}

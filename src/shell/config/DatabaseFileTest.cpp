@@ -1,5 +1,7 @@
 #include "shell/config/DatabaseFileTest.h"
 
+#include "shell/config/ConfigLog.h"
+#include "data/DatabaseLockedError.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
 #include "shell/config/ImplementationSettings.h"
@@ -28,7 +30,10 @@ bool DatabaseFileTest::opens(const data::DatabaseLocation &location,
         connection.open();
         connection.database().close();
         return true;
-    } catch (const data::DatabaseError &) {
+    } catch (const data::DatabaseLockedError &) {
+        throw; // there, but held by another process: the user must read why
+    } catch (const data::DatabaseError &error) {
+        qCInfo(lcConfig, "database does not open: %s", qUtf8Printable(error.message()));
         return false;
     }
 }

@@ -21,7 +21,8 @@ public:
     static data::DatabaseLocation location(const PathResolver &resolver, const QString &fileName,
                                            const QString &code);
 
-    // Opens and closes a throw-away connection. Never throws.
+    // Opens and closes a throw-away connection. Throws only DatabaseLockedError: a database
+    // that another process holds is there, and the user must read why it does not open.
     static bool opens(const data::DatabaseLocation &location, const data::Credentials &credentials);
 
     // TESTA_BANCO, on ZOLT.INI and the implementation settings as they are on disk now. A

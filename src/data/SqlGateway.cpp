@@ -1,0 +1,97 @@
+#include "data/SqlGateway.h"
+
+#include "data/SqlValue.h"
+
+#include <QSqlError>
+
+namespace zolt::data {
+
+SqlError::SqlError(const QString &purpose, const QString &engineText)
+    : DatabaseError(QStringLiteral("Erro ao %1:\n%2").arg(purpose, engineText)), m_purpose(purpose),
+      m_engineText(engineText)
+{
+}
+
+SqlError::SqlError(const QString &purpose, const QSqlError &error)
+    : SqlError(purpose, engineTextOf(error))
+{
+    m_sqlError = error;
+}
+
+QString SqlError::engineTextOf(const QSqlError &error)
+{
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+SqlGateway::Binder SqlGateway::positional(const QVariantList &values)
+{
+    return [values](QSqlQuery &query) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+    };
+}
+
+SqlGateway::Binder SqlGateway::named(const QVariantMap &values)
+{
+    return [values](QSqlQuery &query) {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const bool prefixed = it.key().startsWith(QLatin1Char(':'));
+            query.bindValue(prefixed ? it.key() : QLatin1Char(':') + it.key(), it.value());
+        }
+    };
+}
+
+void SqlGateway::runOn(QSqlQuery &query, const QString &purpose, const QString &sql,
+                       const Binder &bind)
+{
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!query.prepare(sql))
+        throw SqlError(purpose, query.lastError());
+    if (bind)
+        bind(query);
+    if (!query.exec())
+        throw SqlError(purpose, query.lastError());
+}
+
+QSqlQuery SqlGateway::run(const QSqlDatabase &db, const QString &purpose, const QString &sql,
+                          const Binder &bind)
+{
+    if (!db.isOpen())
+        throw SqlError(purpose, QStringLiteral("A conexão com o banco de dados não está aberta."));
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    runOn(query, purpose, sql, bind);
+    return query;
+}
+
+QSqlQuery SqlGateway::run(const QSqlDatabase &db, const QString &purpose, const QString &sql,
+                          const QVariantList &values)
+{
+    return run(db, purpose, sql, positional(values));
+}
+
+QSqlQuery SqlGateway::run(const QSqlDatabase &db, const QString &purpose, const QString &sql,
+                          const QVariantMap &values)
+{
+    return run(db, purpose, sql, named(values));
+}
+
+QVariant SqlGateway::scalar(const QSqlDatabase &db, const QString &purpose, const QString &sql,
+                            const QVariantList &values)
+{
+    QSqlQuery query = run(db, purpose, sql, values);
+    if (!query.next()) {
+        checkAfterRead(query, purpose);
+        return QVariant();
+    }
+    return SqlValue::read(query, 0);
+}
+
+void SqlGateway::checkAfterRead(const QSqlQuery &query, const QString &purpose)
+{
+    if (query.lastError().isValid())
+        throw SqlError(purpose, query.lastError());
+}
+
+} // namespace zolt::data

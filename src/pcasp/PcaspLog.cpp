@@ -1,0 +1,7 @@
+#include "pcasp/PcaspLog.h"
+
+namespace zolt::pcasp {
+
+Q_LOGGING_CATEGORY(lcPcasp, "zolt.pcasp")
+
+} // namespace zolt::pcasp

@@ -1,0 +1,7 @@
+#include "shell/ShellLog.h"
+
+namespace zolt::shell {
+
+Q_LOGGING_CATEGORY(lcShell, "zolt.shell")
+
+} // namespace zolt::shell
