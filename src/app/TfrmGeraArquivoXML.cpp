@@ -80,13 +80,7 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter
     m_year = sagres::RunSetup::exerciseYear(m_tdm.Conexao(), m_tdm.workingYear());
     sagres::GenerationEnvironment environment =
         sagres::GenerationEnvironment::fromConfiguration(m_tdm.Conexao(), m_year);
-    // The data module owns the engine for the life of the program. Without one, a month with
-    // entries stops with a message.
-    try {
-        environment.PCASP_OBJ = std::shared_ptr<const pcasp::IPCASP>(
-            &m_tdm.PCASP_OBJ(), [](const pcasp::IPCASP *) {});
-    } catch (const data::DatabaseError &) {
-    }
+    environment.PCASP_OBJ = planEngine();
     m_run = std::make_unique<sagres::GenerationRun>(std::move(environment), m_prompter,
                                                     *m_monitor);
     m_reportSink = std::make_unique<ReportPreviewSink>(m_prompter, this);
@@ -299,6 +293,18 @@ bool TfrmGeraArquivoXML::isRunning() const
     return m_run && m_run->isRunning();
 }
 
+// The data module owns the engine, and a reconnection replaces it: the run borrows the one of
+// now. Without one, a month with entries stops with a message.
+std::shared_ptr<const pcasp::IPCASP> TfrmGeraArquivoXML::planEngine() const
+{
+    try {
+        return std::shared_ptr<const pcasp::IPCASP>(&m_tdm.PCASP_OBJ(),
+                                                    [](const pcasp::IPCASP *) {});
+    } catch (const data::DatabaseError &) {
+        return nullptr;
+    }
+}
+
 void TfrmGeraArquivoXML::gerarArquivos()
 {
     if (isRunning())
@@ -308,6 +314,7 @@ void TfrmGeraArquivoXML::gerarArquivos()
     setInputsEnabled(false);
     // The data module's connection of now: a reconnection since the window opened reaches it.
     m_run->setDatabase(m_tdm.Conexao());
+    m_run->setPlanEngine(planEngine());
     const GenerationResult result = m_run->run(currentInputs());
     finishRun(result);
 }

@@ -19,6 +19,9 @@ class QPushButton;
 class QTableView;
 class QTreeView;
 
+namespace zolt::pcasp {
+class IPCASP;
+}
 namespace zolt::data {
 class Tdm;
 }
@@ -100,6 +103,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::shared_ptr<const pcasp::IPCASP> planEngine() const;
     QWidget *buildTitle();
     QWidget *buildInputs();
     QWidget *buildButtons();

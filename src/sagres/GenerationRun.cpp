@@ -112,6 +112,13 @@ void GenerationRun::setDatabase(const QSqlDatabase &database)
     m_lookup = SuiteLookup(database);
 }
 
+void GenerationRun::setPlanEngine(std::shared_ptr<const pcasp::IPCASP> engine)
+{
+    if (m_running)
+        return;
+    m_environment.PCASP_OBJ = std::move(engine);
+}
+
 GenerationResult GenerationRun::run(const GenerationInputs &inputs)
 {
     if (m_running)

@@ -58,6 +58,8 @@ public:
     // The suite connection of the next run: the data module may have reconnected since the
     // window opened (not while a run is going on).
     void setDatabase(const QSqlDatabase &database);
+    // The accounting-plan engine of the next run: a reconnection replaces the data module's.
+    void setPlanEngine(std::shared_ptr<const pcasp::IPCASP> engine);
 
     // The overall progress of a run: one part per layout, the header alone for 13 and 14.
     static int layoutCount(const QString &month) { return month.toInt() > 12 ? 1 : 16; }

@@ -438,8 +438,12 @@ TEST_F(GenerationWindow, RunAfterAReconnectionUsesTheNewConnection)
     ASSERT_FALSE(QSqlDatabase::contains(before)); // the old connection is gone
 
     fillInputs(w, 0, folder(QStringLiteral("depois-reconexao")));
+    // Earlier deliveries of the suite may have sent suppliers in later months: January then
+    // asks before it resets their references, and goes on.
+    m_prompter.queueAnswer(1);
     w->btnGeraArq()->click();
     ASSERT_TRUE(w->lastResult().has_value());
-    EXPECT_EQ(w->lastResult()->status, Status::GeneratedCorrectly)
+    // The demo's deliberate faults are logged; the documents are written through the new one.
+    EXPECT_EQ(w->lastResult()->status, Status::GeneratedWithErrors)
         << m_prompter.texts().join('\n').toStdString();
 }
