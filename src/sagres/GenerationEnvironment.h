@@ -17,6 +17,7 @@ struct GenerationEnvironment
     QString namespaceBase = QStringLiteral("http://www.tce.pi.gov.br");
     QString designTimeUser;    // empty: nobody
     QString diagnosticsFolder; // the design-time user's trace
+    int lockTimeoutSeconds = 5; // how long a write waits for a row another user holds
 
     // Folders from ZOLT.INI's path codes and the implementation settings of the program folder.
     // Throws config::ConfigError when a path code cannot be resolved.
