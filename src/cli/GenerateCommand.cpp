@@ -66,9 +66,9 @@ QString help()
         "\nImprime uma linha por elemento (Elemento, Registros, Arquivo, Situação) e o log de "
         "erros na saída padrão; as mensagens e perguntas do programa vão para a saída de "
         "erros.\n\nPadrões como na janela: --unit é o código SAGRES da entidade (CODAUDESP); "
-        "consolidado quando a entidade é uma prefeitura (tipo 1).\n\nCódigos de saída: 0 "
-        "gerado corretamente, 1 gerado com erros, 2 nada a exportar, 3 interrompido por uma "
-        "verificação (ou perguntas respondidas com stop), 64 uso incorreto, 70 falha.");
+        "consolidado quando a entidade é uma prefeitura (tipo 1).\n\nCtrl+C cancela a geração "
+        "em menos de um segundo, também durante uma consulta longa ou a espera por um registro "
+        "bloqueado; nenhum arquivo fica pela metade.\n\n") + exitCodeHelp();
 }
 
 void addOptions(OptionParser &parser)
@@ -220,8 +220,9 @@ int exitCode(const GenerationResult &result)
         return ExitCode::NothingToExport;
     case Status::StoppedByCheck:
     case Status::Refused:
-    case Status::Cancelled:
         return ExitCode::StoppedByCheck;
+    case Status::Cancelled:
+        return ExitCode::Interrupted;
     case Status::Failure:
         break;
     }
@@ -279,8 +280,9 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
                               prompter, monitor);
     monitor.run = &run;
     out << QStringLiteral("Elemento\tRegistros\tArquivo\tSituação") << Qt::endl;
-    run.statusList().setListener([&out](int, const sagres::StatusLine &line, bool added) {
-        if (added)
+    run.statusList().setListener([&out, &run](int, const sagres::StatusLine &line, bool added) {
+        // After Ctrl+C the document being built is thrown away: no line may call it generated.
+        if (added || run.context().Parar || data::TerminationRequest::requested())
             return;
         out << line.element << '\t' << (line.records.isEmpty() ? QStringLiteral("0") : line.records)
             << '\t' << line.file << '\t' << stateText(line.icon) << Qt::endl;
