@@ -16,6 +16,7 @@
 #include "shell/config/DatabaseFileTest.h"
 #include "shell/config/ImplementationSettings.h"
 #include "shell/config/PathResolver.h"
+#include "util/CpfCnpj.h"
 #include "util/TextRoutines.h"
 
 #include <QDir>
@@ -125,6 +126,11 @@ std::optional<QString> readOptions(const OptionParser &parser, Options &o)
     o.inputs.cpfGestor = value("manager");
     if (util::SO_NUMEROS(o.inputs.cpfGestor).isEmpty())
         return InputChecks::managerMissingText();
+    // Refused before anything is written, as the window's checks do.
+    if (!util::CpfCnpj::isValidCpf(o.inputs.cpfContador))
+        return InputChecks::accountantInvalidText(o.inputs.cpfContador);
+    if (!util::CpfCnpj::isValidCpf(o.inputs.cpfGestor))
+        return InputChecks::managerInvalidText(o.inputs.cpfGestor);
     o.inputs.basePath = value("out");
     if (!InputChecks::folderExists(o.inputs.basePath))
         return InputChecks::folderMissingText();
