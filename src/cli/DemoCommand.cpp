@@ -22,7 +22,8 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
         {"scale",
          "volume: 1 = cidade pequena (~2.000 lançamentos por mês), 50 = capital (padrão 1)", "N"},
         {"seed", "semente; a mesma semente gera o mesmo ambiente (padrão 1)", "S"},
-        {"force", "aceita uma pasta não vazia, substituindo o seu conteúdo"},
+        {"force", "substitui um ambiente de demonstração criado antes por este programa (uma "
+                  "pasta com o arquivo .zolt-demo); outra pasta não vazia é recusada"},
     });
     if (const auto early = parser.parse(arguments, out, err))
         return *early;
