@@ -257,6 +257,12 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
         return ExitCode::Failure;
     }
     const config::PathResolver resolver = config::PathResolver::fromZoltIni();
+    // Nothing may be opened or created relative to the working directory.
+    if (const QString problem = config::PathResolver::baseProblem(resolver.keys());
+        !problem.isEmpty()) {
+        err << problem << Qt::endl;
+        return ExitCode::Failure;
+    }
     const QString file = QStringLiteral("ZOLT") + resolver.keys().ano + QStringLiteral(".FDB");
     const data::DatabaseLocation location =
         config::DatabaseFileTest::location(resolver, file, QStringLiteral("B"));
