@@ -156,6 +156,7 @@ QWidget *TfrmGeraArquivoXML::buildInputs()
 
     connect(m_cboMes, &QComboBox::currentIndexChanged, this, [this] { monthChanged(); });
     connect(m_btnEntidade, &QPushButton::clicked, this, &TfrmGeraArquivoXML::pickEntity);
+    connect(m_edEmpresa, &QLineEdit::editingFinished, this, [this] { resolveTypedEntity(); });
     connect(m_btnAbrir, &QPushButton::clicked, this, &TfrmGeraArquivoXML::pickFolder);
     return m_inputs;
 }
@@ -290,6 +291,9 @@ void TfrmGeraArquivoXML::gerarArquivos()
 {
     if (isRunning())
         return;
+    // A code typed and not yet resolved would run with the previous entity's unit and name.
+    if (!resolveTypedEntity())
+        return;
     // Only "Cancelar" may reach a run: the inputs it was started with stay as they are.
     m_btnGeraArq->setEnabled(false);
     setInputsEnabled(false);
@@ -408,7 +412,31 @@ void TfrmGeraArquivoXML::applyEntity(const relationships::EntityChoice &choice)
                            shell::MessageIcon::Warning);
     }
     m_chConsolidado->setChecked(inputs.consolidated);
+    m_resolvedEntity = inputs.entity;
     m_edEmpresa->setFocus();
+}
+
+bool TfrmGeraArquivoXML::resolveTypedEntity()
+{
+    const QString typed = m_edEmpresa->text().trimmed();
+    if (typed.isEmpty() || typed == m_resolvedEntity || m_resolving)
+        return true;
+    // The message box takes the focus: no second resolution while it is shown.
+    m_resolving = true;
+    bool numeric = false;
+    const int code = typed.toInt(&numeric);
+    const auto choice = numeric ? relationships::EntitySearch::find(m_tdm.Conexao(), code)
+                                : std::optional<relationships::EntityChoice>();
+    if (choice) {
+        applyEntity(*choice);
+    } else {
+        m_lblNome->clear();
+        m_prompter.message(GenerationForm::entityNotFoundText(typed), QStringLiteral("Atenção"),
+                           shell::MessageIcon::Warning);
+        m_edEmpresa->setFocus();
+    }
+    m_resolving = false;
+    return choice.has_value();
 }
 
 void TfrmGeraArquivoXML::pickFolder()

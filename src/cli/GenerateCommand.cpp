@@ -273,8 +273,7 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
 
     const std::optional<EntityRow> entity = findEntity(db, options.inputs.entity.toInt());
     if (!entity) {
-        err << QStringLiteral("Entidade Contábil %1 não encontrada!").arg(options.inputs.entity)
-            << Qt::endl;
+        err << sagres::GenerationForm::entityNotFoundText(options.inputs.entity) << Qt::endl;
         return ExitCode::BadUsage;
     }
     options.inputs.entityName = entity->name;

@@ -398,3 +398,25 @@ TEST_F(GenerationWindow, ErrorPanelOpensAtTheRememberedSize)
 
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM TABPROGRAMA WHERE PROGRAMA = '9901'")));
 }
+
+// An entity code typed by hand gives that entity's name and unit, as the search does; a code
+// that names no entity is refused before any run, with its own message.
+TEST_F(GenerationWindow, TypedEntityCodeResolvesLikeTheSearch)
+{
+    TfrmGeraArquivoXML *w = openWindow();
+    ASSERT_NE(w, nullptr);
+    fillInputs(w, 1, folder(QStringLiteral("typed")));
+    const auto chamber = relationships::EntitySearch::find(db(), 2);
+    ASSERT_TRUE(chamber.has_value());
+    w->edEmpresa()->setText(QStringLiteral("2"));
+    EXPECT_TRUE(w->resolveTypedEntity());
+    EXPECT_EQ(w->lblNome()->text(), chamber->NOME);
+    EXPECT_EQ(w->edUnidade()->text(), chamber->courtCode());
+    EXPECT_TRUE(m_prompter.shown().isEmpty());
+
+    w->edEmpresa()->setText(QStringLiteral("999"));
+    w->gerarArquivos();
+    EXPECT_EQ(m_prompter.texts(), QStringList{"Entidade Contábil 999 não encontrada!"});
+    EXPECT_TRUE(w->lblNome()->text().isEmpty());
+    EXPECT_FALSE(w->lastResult().has_value()); // no run started
+}
