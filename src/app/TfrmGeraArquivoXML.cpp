@@ -1,5 +1,7 @@
 #include "app/TfrmGeraArquivoXML.h"
 
+#include "app/CpfCursorGuard.h"
+
 #include "app/BackdropWindow.h"
 #include "app/ErrorReportCommand.h"
 #include "app/GenerationStatusPanel.h"
@@ -50,6 +52,7 @@ QLineEdit *cpfEdit(const char *name)
     auto *edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
     edit->setInputMask(kCpfMask);
+    CpfCursorGuard::install(edit);
     return edit;
 }
 
