@@ -1,17 +1,19 @@
 #include "demo/DemoWorkspace.h"
 
+#include "util/AtomicFileWriter.h"
+
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseError.h"
 #include "data/SchemaScripts.h"
 #include "demo/CourtTableFiles.h"
 #include "demo/DemoError.h"
 #include "demo/DemoMunicipality.h"
+#include "util/AtomicFileWriter.h"
 #include "util/DataPacket.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
 
 namespace zolt::demo {
 
@@ -46,6 +48,14 @@ bool prepareFolder(const DemoOptions &options)
             throw DemoError(QStringLiteral("A pasta \"%1\" não está vazia. Use --force para "
                                            "substituir o seu conteúdo.")
                                 .arg(dir.absolutePath()));
+        // --force replaces a workspace this program made, never a folder of the user's: a
+        // mistyped --dir must not wipe a home or a data folder.
+        if (!QFileInfo(dir.filePath(DemoWorkspace::markerFileName())).isFile())
+            throw DemoError(
+                QStringLiteral("A pasta \"%1\" não está vazia e não é um ambiente de "
+                               "demonstração criado por este programa (falta o arquivo %2); "
+                               "ela não será apagada, nem com --force.")
+                    .arg(dir.absolutePath(), DemoWorkspace::markerFileName()));
         for (const QString &entry : entries) {
             const QString path = dir.filePath(entry);
             const bool removed = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()
@@ -72,9 +82,6 @@ void makeFolder(const QString &path)
 void writeIni(const DemoOptions &options)
 {
     const QString base = QDir(options.dir).absolutePath() + QLatin1Char('/');
-    QSaveFile file(QDir(options.dir).filePath(QStringLiteral("ZOLT.INI")));
-    if (!file.open(QIODevice::WriteOnly))
-        throw DemoError(QStringLiteral("Não foi possível gravar \"%1\".").arg(file.fileName()));
     const QString text = QStringLiteral("[ZOLT]\r\n"
                                         "Ano=%1\r\n"
                                         "Servidor=\r\n"
@@ -85,9 +92,12 @@ void writeIni(const DemoOptions &options)
                                         "BLOCO_NOTAS=\r\n")
                              .arg(options.year)
                              .arg(base);
-    file.write(text.toLocal8Bit());
-    if (!file.commit())
-        throw DemoError(QStringLiteral("Não foi possível gravar \"%1\".").arg(file.fileName()));
+    try {
+        util::AtomicFileWriter::writeFile(QDir(options.dir).filePath(QStringLiteral("ZOLT.INI")),
+                                          text.toLocal8Bit());
+    } catch (const util::FileWriteError &error) {
+        throw DemoError(error.message());
+    }
 }
 
 void removeCreated(const DemoOptions &options, bool folderCreated)
@@ -133,6 +143,14 @@ QStringList DemoWorkspace::create(const DemoOptions &options, const Progress &pr
             progress(text);
     };
     const bool folderCreated = prepareFolder(options);
+    // The mark that lets a later --force replace this folder.
+    try {
+        util::AtomicFileWriter::writeFile(QDir(options.dir).filePath(markerFileName()),
+                                          "zolt-tcepi demo\n");
+    } catch (const util::FileWriteError &error) {
+        removeCreated(options, folderCreated);
+        throw DemoError(error.message());
+    }
     QStringList summary;
     QElapsedTimer timer;
     timer.start();

@@ -20,6 +20,9 @@ public:
 
     static QString suiteDatabaseFile(const DemoOptions &options);
     static QString planDatabaseFile(const DemoOptions &options);
+    // The file that marks a folder as a workspace made here: only such a folder may be
+    // replaced with --force.
+    static QString markerFileName() { return QStringLiteral(".zolt-demo"); }
 };
 
 } // namespace zolt::demo

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-ibase qt6-qpa-plugins
+  qt6-base-dev libqt6sql6-ibase qt6-qpa-plugins qt6-translations-l10n
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libsimpleini-dev libgtest-dev libgmock-dev
   fonts-dejavu-core

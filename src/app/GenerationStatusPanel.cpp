@@ -49,6 +49,11 @@ GenerationStatusPanel::GenerationStatusPanel(sagres::StatusList &status,
     StripedRowDelegate::applySelectionColour(m_gridErro, QColor(255, 184, 149));
     for (int column = 0; column < ErrorLogModel::ColumnCount; ++column)
         m_gridErro->setColumnWidth(column, ErrorLogModel::columnWidth(column));
+    // A long solution wraps and its row grows to show all of it; the last column takes the
+    // width that is left.
+    m_gridErro->setWordWrap(true);
+    m_gridErro->horizontalHeader()->setStretchLastSection(true);
+    m_gridErro->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     addWidget(m_lstStatus);
     addWidget(m_gridErro);
@@ -72,8 +77,15 @@ void GenerationStatusPanel::showErrors(int upperPercent)
     for (int size : sizes())
         total += size;
     total = qMax(total, qMax(height(), 100));
-    const int upper = total * upperPercent / 100;
-    setSizes({upper, total - upper});
+    // The remembered split never squeezes the panel below its six rows while the window has
+    // room for them and as much again for the status list.
+    int lower = total - total * upperPercent / 100;
+    const int rows = minimumErrorRows * m_gridErro->verticalHeader()->defaultSectionSize() +
+                     m_gridErro->horizontalHeader()->sizeHint().height() +
+                     2 * m_gridErro->frameWidth();
+    if (total - rows >= rows)
+        lower = qMax(lower, rows);
+    setSizes({total - lower, lower});
 }
 
 void GenerationStatusPanel::hideErrors()

@@ -21,6 +21,8 @@ class GenerationStatusPanel : public QSplitter
 {
     Q_OBJECT
 public:
+    // The error panel always shows at least this many rows.
+    static constexpr int minimumErrorRows = 6;
     // What PNLERRO stores when the status list has the whole height.
     static constexpr int WholeHeightPercent = 99;
 

@@ -1,6 +1,7 @@
 #include "app/TfrmGeraArquivoXML.h"
 
 #include "app/ErrorBoundary.h"
+#include "app/CpfCursorGuard.h"
 #include "app/BackdropWindow.h"
 #include "app/ErrorReportCommand.h"
 #include "app/GenerationStatusPanel.h"
@@ -54,6 +55,7 @@ QLineEdit *cpfEdit(const char *name)
     auto *edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
     edit->setInputMask(kCpfMask);
+    CpfCursorGuard::install(edit);
     return edit;
 }
 
@@ -162,8 +164,12 @@ QWidget *TfrmGeraArquivoXML::buildInputs()
 
     connect(m_cboMes, &QComboBox::currentIndexChanged, this,
             ErrorBoundary::guard([this] { monthChanged(); }));
-    connect(m_btnEntidade, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::pickEntity));
-    connect(m_btnAbrir, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::pickFolder));
+    connect(m_btnEntidade, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmGeraArquivoXML::pickEntity));
+    connect(m_edEmpresa, &QLineEdit::editingFinished, this,
+            ErrorBoundary::guard([this] { resolveTypedEntity(); }));
+    connect(m_btnAbrir, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmGeraArquivoXML::pickFolder));
     return m_inputs;
 }
 
@@ -309,6 +315,9 @@ void TfrmGeraArquivoXML::gerarArquivos()
 {
     if (isRunning())
         return;
+    // A code typed and not yet resolved would run with the previous entity's unit and name.
+    if (!resolveTypedEntity())
+        return;
     // Only "Cancelar" may reach a run: the inputs it was started with stay as they are.
     m_btnGeraArq->setEnabled(false);
     setInputsEnabled(false);
@@ -430,7 +439,31 @@ void TfrmGeraArquivoXML::applyEntity(const relationships::EntityChoice &choice)
                            shell::MessageIcon::Warning);
     }
     m_chConsolidado->setChecked(inputs.consolidated);
+    m_resolvedEntity = inputs.entity;
     m_edEmpresa->setFocus();
+}
+
+bool TfrmGeraArquivoXML::resolveTypedEntity()
+{
+    const QString typed = m_edEmpresa->text().trimmed();
+    if (typed.isEmpty() || typed == m_resolvedEntity || m_resolving)
+        return true;
+    // The message box takes the focus: no second resolution while it is shown.
+    m_resolving = true;
+    bool numeric = false;
+    const int code = typed.toInt(&numeric);
+    const auto choice = numeric ? relationships::EntitySearch::find(m_tdm.Conexao(), code)
+                                : std::optional<relationships::EntityChoice>();
+    if (choice) {
+        applyEntity(*choice);
+    } else {
+        m_lblNome->clear();
+        m_prompter.message(GenerationForm::entityNotFoundText(typed), QStringLiteral("Atenção"),
+                           shell::MessageIcon::Warning);
+        m_edEmpresa->setFocus();
+    }
+    m_resolving = false;
+    return choice.has_value();
 }
 
 void TfrmGeraArquivoXML::pickFolder()

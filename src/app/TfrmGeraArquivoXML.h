@@ -66,6 +66,9 @@ public:
     void imprimirErros();
     // What the entity picker does with its answer.
     void applyEntity(const relationships::EntityChoice &choice);
+    // A code typed by hand resolves as the picker's answer does; false (after the message)
+    // when it names no entity.
+    bool resolveTypedEntity();
     // Double click on a status line.
     void openStatusFile(int row);
 
@@ -125,6 +128,8 @@ private:
     data::Tdm &m_tdm;
     shell::Prompter &m_prompter;
     QString m_user;
+    QString m_resolvedEntity; // the code whose name and unit the inputs show
+    bool m_resolving = false;
     QString m_year;
     std::unique_ptr<sagres::GenerationRun> m_run;
     std::unique_ptr<QtRunMonitor> m_monitor;

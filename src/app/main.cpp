@@ -1,3 +1,4 @@
+#include "app/QtLanguage.h"
 #include "app/QtPrompter.h"
 #include "app/StartupSequence.h"
 #include "app/ZoltApplication.h"
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     zolt::data::FirebirdEnvironment::prepare();
     zolt::data::TerminationRequest::install();
     zolt::app::ZoltApplication app(argc, argv);
+    zolt::app::QtLanguage::install(app);
+    QApplication::setWindowIcon(zolt::app::QtLanguage::programIcon());
     zolt::app::QtPrompter prompter;
     zolt::app::StartupSequence startup(&app, prompter);
     switch (startup.start(QCoreApplication::arguments().mid(1))) {

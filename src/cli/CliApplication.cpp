@@ -32,14 +32,8 @@ QString CliApplication::usage() const
                                   "interface gráfica.\n\nComandos:\n");
     for (const auto &command : m_commands)
         text += QStringLiteral("  %1  %2\n").arg(command->name(), -10).arg(command->summary());
-    text += QStringLiteral("\n\"zolt-tcepi-cli COMANDO --help\" mostra as opções de um comando.\n"
-                           "\nCódigos de saída:\n"
-                           "  0   concluído (gerado corretamente)\n"
-                           "  1   gerado com erros (veja o log de erros)\n"
-                           "  2   nada a exportar no período\n"
-                           "  3   interrompido por uma verificação\n"
-                           "  64  uso incorreto (comando ou opção inválida)\n"
-                           "  70  falha (banco de dados, arquivos ...)\n");
+    text += QStringLiteral("\n\"zolt-tcepi-cli COMANDO --help\" mostra as opções de um comando.\n\n");
+    text += exitCodeHelp();
     return text;
 }
 

@@ -11,6 +11,8 @@
 #include "shell/config/NativePath.h"
 #include "shell/config/PathResolver.h"
 
+#include <QFileInfo>
+
 namespace zolt::cli {
 
 namespace {
@@ -94,10 +96,25 @@ int ConfigCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
 
     const auto location = config::ConfigLocator::locate(QStringLiteral("ZOLT.INI"));
     const IniFile ini = IniFile::load(location.filePath);
-    if (!printLocation(location, ini, out, err))
+    const bool oneCode = parser.isSet(QStringLiteral("code"));
+    if (oneCode) {
+        // Only that code's folder, as the option says.
+        if (!iniReadable(location, ini, err))
+            return ExitCode::Failure;
+    } else {
+        if (!printLocation(location, ini, out, err))
+            return ExitCode::Failure;
+        printSettings(out);
+    }
+    const config::PathResolver::Keys keys = config::PathResolver::readKeys(ini);
+    // One message, and nothing created in the working directory.
+    if (const QString problem = config::PathResolver::baseProblem(keys); !problem.isEmpty()) {
+        err << problem << Qt::endl;
         return ExitCode::Failure;
-    printSettings(out);
-    const config::PathResolver resolver(config::PathResolver::readKeys(ini));
+    }
+    const config::PathResolver resolver(keys);
+    if (oneCode)
+        return printPaths(resolver, codes, out, err) ? ExitCode::Ok : ExitCode::Failure;
     line(out, QStringLiteral("modo"),
          resolver.serverMode() ? QStringLiteral("servidor") : QStringLiteral("local"));
     bool ok = printPaths(resolver, codes, out, err);
@@ -117,6 +134,15 @@ bool ConfigCommand::printLocation(const config::ConfigLocator::Location &locatio
          location.filePath.isEmpty() ? QStringLiteral("(não encontrado)") : location.filePath);
     line(out, QStringLiteral("zolt_ini_copia_usuario"), yesNo(location.perUser));
     line(out, QStringLiteral("zolt_ini_situacao"), statusText(ini.status()));
+    if (!iniReadable(location, ini, err))
+        return false;
+    printKeys(ini, out);
+    return true;
+}
+
+bool ConfigCommand::iniReadable(const config::ConfigLocator::Location &location,
+                                const IniFile &ini, QTextStream &err)
+{
     if (ini.status() == IniFile::Status::Missing) {
         err << QStringLiteral("Arquivo de configuração ZOLT.INI não encontrado na pasta %1")
                    .arg(location.folder)
@@ -129,7 +155,6 @@ bool ConfigCommand::printLocation(const config::ConfigLocator::Location &locatio
             << Qt::endl;
         return false;
     }
-    printKeys(ini, out);
     return true;
 }
 
@@ -195,7 +220,14 @@ bool ConfigCommand::printDatabases(const config::PathResolver &resolver, QTextSt
             const bool opens = config::DatabaseFileTest::opens(location, account);
             line(out, name + QStringLiteral(".abre"), yesNo(opens));
             if (!opens) {
-                err << QStringLiteral("Base de Dados do sistema não encontrada: %1")
+                // A file that is there but does not open is not "not found": say which it is.
+                const bool present =
+                    !location.isServer() && QFileInfo::exists(location.filePath());
+                err << (present ? QStringLiteral("Base de Dados do sistema não pôde ser aberta: "
+                                                 "%1 (o arquivo existe, mas não é um banco "
+                                                 "Firebird válido ou não pode ser aberto para "
+                                                 "gravação)")
+                                : QStringLiteral("Base de Dados do sistema não encontrada: %1"))
                            .arg(location.connectionString())
                     << Qt::endl;
                 ok = false;

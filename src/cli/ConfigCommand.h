@@ -20,6 +20,8 @@ public:
 private:
     static bool printLocation(const config::ConfigLocator::Location &location,
                               const config::IniFile &ini, QTextStream &out, QTextStream &err);
+    static bool iniReadable(const config::ConfigLocator::Location &location,
+                            const config::IniFile &ini, QTextStream &err);
     static void printSettings(QTextStream &out);
     static bool printPaths(const config::PathResolver &resolver, const QStringList &codes,
                            QTextStream &out, QTextStream &err);

@@ -22,7 +22,8 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
         {"scale",
          "volume: 1 = cidade pequena (~2.000 lançamentos por mês), 50 = capital (padrão 1)", "N"},
         {"seed", "semente; a mesma semente gera o mesmo ambiente (padrão 1)", "S"},
-        {"force", "aceita uma pasta não vazia, substituindo o seu conteúdo"},
+        {"force", "substitui um ambiente de demonstração criado antes por este programa (uma "
+                  "pasta com o arquivo .zolt-demo); outra pasta não vazia é recusada"},
         {"unrelated-codes",
          "deixa receitas, deduções e categorias econômicas por relacionar com os códigos do TCE"},
     });
@@ -35,15 +36,39 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
     options.unrelatedCodes = parser.isSet(QStringLiteral("unrelated-codes"));
     if (options.dir.isEmpty())
         return parser.usageError(err, QStringLiteral("Informe a pasta do ambiente (--dir)."));
-    bool ok = true;
-    if (parser.isSet(QStringLiteral("year")))
-        options.year = parser.intValue(QStringLiteral("year"), &ok);
-    if (ok && parser.isSet(QStringLiteral("scale")))
-        options.scale = parser.intValue(QStringLiteral("scale"), &ok);
-    if (ok && parser.isSet(QStringLiteral("seed")))
-        options.seed = parser.value(QStringLiteral("seed")).toULongLong(&ok);
-    if (!ok)
-        return parser.usageError(err, QStringLiteral("Valor numérico inválido."));
+    // Each number is checked here, so that a wrong value is a usage error naming its option.
+    const struct
+    {
+        const char *name;
+        int min;
+        int max;
+        int *target;
+    } numbers[] = {{"year", 2014, 2016, &options.year}, {"scale", 1, 1000, &options.scale}};
+    for (const auto &n : numbers) {
+        const QString name = QString::fromLatin1(n.name);
+        if (!parser.isSet(name))
+            continue;
+        bool ok = false;
+        const int value = parser.value(name).trimmed().toInt(&ok);
+        if (!ok)
+            return parser.usageError(err, QStringLiteral("Valor numérico inválido para --%1: %2.")
+                                              .arg(name, parser.value(name)));
+        if (value < n.min || value > n.max)
+            return parser.usageError(
+                err, QStringLiteral("Valor fora do intervalo para --%1: %2 (use de %3 a %4).")
+                         .arg(name)
+                         .arg(value)
+                         .arg(n.min)
+                         .arg(n.max));
+        *n.target = value;
+    }
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        options.seed = parser.value(QStringLiteral("seed")).trimmed().toULongLong(&ok);
+        if (!ok)
+            return parser.usageError(err, QStringLiteral("Valor numérico inválido para --seed: %1.")
+                                              .arg(parser.value(QStringLiteral("seed"))));
+    }
 
     try {
         const QStringList summary = demo::DemoWorkspace::create(

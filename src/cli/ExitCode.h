@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <utility>
+
 namespace zolt::cli {
 
 // Exit codes of zolt-tcepi-cli, stable for scripts that automate deliveries.
@@ -10,6 +14,13 @@ enum ExitCode : int {
     StoppedByCheck = 3,      // a consistency check stopped the run
     BadUsage = 64,           // unknown command, missing or invalid option
     Failure = 70,            // anything else went wrong (database, file system ...)
+    Interrupted = 130,       // Ctrl+C or the system's request to end, before the work was done
 };
+
+// Every exit code with its meaning, in the order shown by --help; the one place they are
+// described.
+const QList<std::pair<int, QString>> &exitCodeTable();
+// The table as --help prints it, heading included.
+QString exitCodeHelp();
 
 } // namespace zolt::cli

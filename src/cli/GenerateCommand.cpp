@@ -20,6 +20,7 @@
 #include "shell/config/DatabaseFileTest.h"
 #include "shell/config/ImplementationSettings.h"
 #include "shell/config/PathResolver.h"
+#include "util/CpfCnpj.h"
 #include "util/TextRoutines.h"
 
 #include <QDir>
@@ -63,13 +64,13 @@ QString help()
         "\nImprime uma linha por elemento (Elemento, Registros, Arquivo, Situação) e o log de "
         "erros na saída padrão; as mensagens e perguntas do programa vão para a saída de "
         "erros.\n\nPadrões como na janela: --unit é o código SAGRES da entidade (CODAUDESP); "
-        "consolidado quando a entidade é uma prefeitura (tipo 1).\n\nCódigos de saída: 0 "
-        "gerado corretamente, 1 gerado com erros, 2 nada a exportar, 3 interrompido por uma "
-        "verificação (ou perguntas respondidas com stop), 64 uso incorreto, 70 falha.\n\nOs "
-        "relatórios das verificações são gravados em PDF na pasta do mês (SAIDA/<mês>/), com o "
-        "nome do relatório, e o caminho de cada um é impresso na saída padrão. O diálogo "
-        "\"DIARIO TCE\" segue --answers: continue o fecha pelo botão de fechar (a execução "
-        "prossegue), stop escolhe \"Vou efetuar!\".");
+        "consolidado quando a entidade é uma prefeitura (tipo 1).\n\nOs relatórios das "
+        "verificações são gravados em PDF na pasta do mês (SAIDA/<mês>/), com o nome do "
+        "relatório, e o caminho de cada um é impresso na saída padrão. O diálogo \"DIARIO TCE\" "
+        "segue --answers: continue o fecha pelo botão de fechar (a execução prossegue), stop "
+        "escolhe \"Vou efetuar!\".\n\nCtrl+C cancela a geração em menos de um segundo, também "
+        "durante uma consulta longa ou a espera por um registro bloqueado; nenhum arquivo fica "
+        "pela metade.\n\n") + exitCodeHelp();
 }
 
 void addOptions(OptionParser &parser)
@@ -130,6 +131,11 @@ std::optional<QString> readOptions(const OptionParser &parser, Options &o)
     o.inputs.cpfGestor = value("manager");
     if (util::SO_NUMEROS(o.inputs.cpfGestor).isEmpty())
         return InputChecks::managerMissingText();
+    // Refused before anything is written, as the window's checks do.
+    if (!util::CpfCnpj::isValidCpf(o.inputs.cpfContador))
+        return InputChecks::accountantInvalidText(o.inputs.cpfContador);
+    if (!util::CpfCnpj::isValidCpf(o.inputs.cpfGestor))
+        return InputChecks::managerInvalidText(o.inputs.cpfGestor);
     o.inputs.basePath = value("out");
     if (!InputChecks::folderExists(o.inputs.basePath))
         return InputChecks::folderMissingText();
@@ -206,8 +212,9 @@ int exitCode(const GenerationResult &result)
         return ExitCode::NothingToExport;
     case Status::StoppedByCheck:
     case Status::Refused:
-    case Status::Cancelled:
         return ExitCode::StoppedByCheck;
+    case Status::Cancelled:
+        return ExitCode::Interrupted;
     case Status::Failure:
         break;
     }
@@ -236,6 +243,12 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
         return ExitCode::Failure;
     }
     const config::PathResolver resolver = config::PathResolver::fromZoltIni();
+    // Nothing may be opened or created relative to the working directory.
+    if (const QString problem = config::PathResolver::baseProblem(resolver.keys());
+        !problem.isEmpty()) {
+        err << problem << Qt::endl;
+        return ExitCode::Failure;
+    }
     const data::DatabaseLocation location = sagres::RunSetup::suiteDatabase(resolver);
     data::FirebirdConnection connection(location,
                                         config::ImplementationSettings::load().databaseAccount);
@@ -245,8 +258,7 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     // The entity's inputs as the window's picker sets them; --unit and --consolidated override.
     const auto entity = sagres::RunSetup::entity(db, options.inputs.entity.toInt());
     if (!entity) {
-        err << QStringLiteral("Entidade Contábil %1 não encontrada!").arg(options.inputs.entity)
-            << Qt::endl;
+        err << sagres::GenerationForm::entityNotFoundText(options.inputs.entity) << Qt::endl;
         return ExitCode::BadUsage;
     }
     options.inputs.entityName = entity->name;
@@ -284,8 +296,9 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     });
     run.setReportSink(&reports);
     out << QStringLiteral("Elemento\tRegistros\tArquivo\tSituação") << Qt::endl;
-    run.statusList().setListener([&out](int, const sagres::StatusLine &line, bool added) {
-        if (added)
+    run.statusList().setListener([&out, &run](int, const sagres::StatusLine &line, bool added) {
+        // After Ctrl+C the document being built is thrown away: no line may call it generated.
+        if (added || run.context().Parar || data::TerminationRequest::requested())
             return;
         out << line.element << '\t' << (line.records.isEmpty() ? QStringLiteral("0") : line.records)
             << '\t' << line.file << '\t' << stateText(line.icon) << Qt::endl;

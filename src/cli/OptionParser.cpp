@@ -2,6 +2,8 @@
 
 #include "cli/ExitCode.h"
 
+#include <QRegularExpression>
+
 namespace zolt::cli {
 
 OptionParser::OptionParser(const QString &command, const QString &description) : m_command(command)
@@ -41,12 +43,34 @@ std::optional<int> OptionParser::parse(const QStringList &arguments, QTextStream
     QStringList all = arguments;
     all.prepend(QStringLiteral("zolt-tcepi-cli ") + m_command);
     if (!m_parser.parse(all))
-        return usageError(err, m_parser.errorText());
+        return usageError(err, portugueseError());
     if (m_parser.isSet(QStringLiteral("help"))) {
         out << helpText();
         return int(ExitCode::Ok);
     }
     return std::nullopt;
+}
+
+// QCommandLineParser words its errors in English; the program speaks Portuguese and names the
+// option at fault.
+QString OptionParser::portugueseError() const
+{
+    const QStringList unknown = m_parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString name = unknown.first();
+        return QStringLiteral("Opção desconhecida: %1%2")
+            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    }
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    const QRegularExpressionMatch m = missing.match(m_parser.errorText());
+    if (m.hasMatch())
+        return QStringLiteral("Falta o valor da opção %1.").arg(m.captured(1));
+    static const QRegularExpression unexpected(
+        QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    const QRegularExpressionMatch u = unexpected.match(m_parser.errorText());
+    if (u.hasMatch())
+        return QStringLiteral("A opção %1 não aceita valor.").arg(u.captured(1));
+    return QStringLiteral("Opções inválidas: %1").arg(m_parser.errorText());
 }
 
 int OptionParser::intValue(const QString &name, bool *ok) const

@@ -39,6 +39,8 @@ public:
     QString helpText() const;
 
 private:
+    QString portugueseError() const;
+
     QString m_command;
     QCommandLineParser m_parser;
 };

@@ -2,12 +2,12 @@
 
 #include "report/FontTextMeasure.h"
 #include "report/ReportError.h"
+#include "util/AtomicFileWriter.h"
 
 #include <QDir>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace zolt::report {
 
@@ -45,10 +45,9 @@ void ReportRenderer::paintPage(const ReportPage &page, qreal scale, QPainter &pa
 
 void ReportRenderer::writePdf(const PagedReport &report, const QString &path, const QString &title)
 {
-    QSaveFile file(path);
+    util::AtomicFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw ReportError(file.failureMessage());
     {
         QPdfWriter writer(&file);
         writer.setTitle(title);
@@ -61,9 +60,11 @@ void ReportRenderer::writePdf(const PagedReport &report, const QString &path, co
         paint(report, writer, painter);
         painter.end();
     }
-    if (!file.commit())
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+    try {
+        file.commit();
+    } catch (const util::FileWriteError &e) {
+        throw ReportError(e.message());
+    }
 }
 
 } // namespace zolt::report

@@ -1,6 +1,7 @@
 #include "sagres/DocumentWriter.h"
 
 #include "sagres/GenerationError.h"
+#include "util/AtomicFileWriter.h"
 
 #include <QDir>
 
@@ -38,22 +39,25 @@ qsizetype firstInvalidXmlChar(const QString &text)
 } // namespace
 
 DocumentWriter::DocumentWriter(const QString &filePath, const QString &namespaceBase)
-    : m_filePath(filePath), m_base(namespaceBase), m_file(std::make_unique<QSaveFile>(filePath))
+    : m_filePath(filePath), m_base(namespaceBase),
+      m_file(std::make_unique<util::AtomicFileWriter>(filePath))
 {
     if (!m_file->open(QIODevice::WriteOnly)) {
-        throw GenerationError(QStringLiteral("Não foi possível criar o arquivo \"%1\":\n%2")
-                                  .arg(QDir::toNativeSeparators(filePath), m_file->errorString()));
+        throw GenerationError(
+            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.")
+                .arg(QDir::toNativeSeparators(filePath),
+                     util::AtomicFileWriter::reasonText(m_file->systemError())));
     }
     m_xml.setDevice(m_file.get());
     m_xml.setAutoFormatting(true);
     m_xml.setAutoFormattingIndent(2);
 }
 
-// Without commit() the QSaveFile removes its temporary file: no partial document survives.
+// Without commit() the writer removes its temporary file: no partial document survives.
 DocumentWriter::~DocumentWriter()
 {
     if (m_file && !m_committed)
-        m_file->cancelWriting();
+        m_file->discard();
 }
 
 QString DocumentWriter::namespaceUri(const QString &base, const QString &name)
@@ -154,11 +158,11 @@ void DocumentWriter::commit()
     m_xml.writeEndDocument();
     m_open.clear();
     checkStream();
-    if (!m_file->commit()) {
+    try {
+        m_file->commit();
+    } catch (const util::FileWriteError &e) {
         m_failed = true;
-        throw GenerationError(
-            QStringLiteral("Não foi possível gravar o arquivo \"%1\":\n%2")
-                .arg(QDir::toNativeSeparators(m_filePath), m_file->errorString()));
+        throw GenerationError(e.message());
     }
     m_committed = true;
 }
@@ -191,12 +195,18 @@ QString DocumentWriter::qualify(const QString &name)
 
 void DocumentWriter::checkStream()
 {
-    if (m_xml.hasError()) {
-        m_failed = true;
-        throw GenerationError(
-            QStringLiteral("Não foi possível gravar o arquivo \"%1\":\n%2")
-                .arg(QDir::toNativeSeparators(m_filePath), m_file->errorString()));
-    }
+    if (m_xml.hasError() || m_file->hasFailed())
+        failWrite();
+}
+
+void DocumentWriter::failWrite()
+{
+    m_failed = true;
+    const QString reason = m_file->failureMessage();
+    throw GenerationError(!reason.isEmpty()
+                              ? reason
+                              : QStringLiteral("Não foi possível gravar o arquivo \"%1\".")
+                                    .arg(QDir::toNativeSeparators(m_filePath)));
 }
 
 } // namespace zolt::sagres

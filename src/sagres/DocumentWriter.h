@@ -2,11 +2,14 @@
 
 #include <QHash>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamWriter>
 #include <memory>
+
+namespace zolt::util {
+class AtomicFileWriter;
+}
 
 namespace zolt::sagres {
 
@@ -71,10 +74,11 @@ private:
     void ensureWritable(const char *operation);
     QString qualify(const QString &name);
     void checkStream();
+    [[noreturn]] void failWrite();
 
     QString m_filePath;
     QString m_base;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<util::AtomicFileWriter> m_file;
     QXmlStreamWriter m_xml;
     QHash<QString, QString> m_scope; // prefix -> namespace, all declared on the root
     QList<Open> m_open;

@@ -60,7 +60,7 @@ void ErrorLog::reset()
 void ErrorLog::resetFile(const QString &folder)
 {
     reset();
-    QFile::remove(QDir(folder).filePath(fileName()));
+    // Replaced in one step: when the empty log cannot be written, the old file stays whole.
     save(folder);
 }
 

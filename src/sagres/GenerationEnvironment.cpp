@@ -20,6 +20,7 @@ GenerationEnvironment GenerationEnvironment::fromConfiguration(QSqlDatabase data
     env.namespaceBase = settings.courtNamespaceBase;
     env.designTimeUser = settings.designTimeUser;
     env.diagnosticsFolder = settings.diagnosticsFolder;
+    env.lockTimeoutSeconds = settings.lockTimeoutSeconds;
     return env;
 }
 

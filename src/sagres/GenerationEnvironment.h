@@ -25,6 +25,7 @@ struct GenerationEnvironment
     // The accounting-plan engine: the account-detail fragments of the accounting entries.
     // Without it a month with entries fails with a message.
     std::shared_ptr<const pcasp::IPCASP> PCASP_OBJ;
+    int lockTimeoutSeconds = 5; // how long a write waits for a row another user holds
 
     // Folders from ZOLT.INI's path codes and the implementation settings of the program folder.
     // Throws config::ConfigError when a path code cannot be resolved.

@@ -82,4 +82,9 @@ std::optional<GenerationForm::Launch> GenerationForm::statusFileLaunch(const QSt
     return Launch{program, {path}};
 }
 
+QString GenerationForm::entityNotFoundText(const QString &code)
+{
+    return QStringLiteral("Entidade Contábil %1 não encontrada!").arg(code.trimmed());
+}
+
 } // namespace zolt::sagres

@@ -49,6 +49,8 @@ public:
     static EntityInputs entityChosen(int empresa, const QString &name, const QString &courtCode,
                                      const QString &type, const QString &currentUnit);
     static QString noUnitWarningText();
+    // A code typed in the entity field that names no entity.
+    static QString entityNotFoundText(const QString &code);
 
     // Double click on a status line: the editor of ZOLT.INI (BLOCO_NOTAS) with the line's file
     // in the month's folder under basePath. None when the line names no file, the file is not

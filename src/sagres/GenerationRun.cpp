@@ -4,6 +4,8 @@
 #include "data/DatabaseError.h"
 #include "data/RunSnapshot.h"
 #include "pcasp/PCASPError.h"
+#include "data/StatementCanceller.h"
+#include "data/TerminationRequest.h"
 #include "sagres/CheckContext.h"
 #include "sagres/CorrectedReferences.h"
 #include "sagres/EntityFilter.h"
@@ -130,6 +132,12 @@ GenerationResult GenerationRun::run(const GenerationInputs &inputs)
     PreGenerationChecks checks(checkContext);
 
     GenerationResult result;
+    // The run's thread cannot look at "Cancelar" or Ctrl+C while it waits inside the engine; the
+    // watcher cancels the waiting statement instead, within a fraction of a second.
+    std::optional<data::StatementCanceller> canceller;
+    canceller.emplace(m_environment.database, [this] {
+        return m_context.Parar.load() || data::TerminationRequest::requested();
+    });
     try {
         if (checks.run(1).kind == CheckVerdict::Refuse) {
             result.status = Status::Refused;
@@ -148,10 +156,20 @@ GenerationResult GenerationRun::run(const GenerationInputs &inputs)
                            QStringLiteral("Gerando Arquivo"), MessageIcon::Error);
         result.status = Status::Cancelled;
     } catch (...) {
-        result.status = Status::Failure;
-        result.failure = std::current_exception();
-        result.failureMessage = describe(result.failure);
+        // A statement the watcher stopped fails with the engine's error; it was the user's cancel.
+        if (canceller->fired() || m_context.Parar.load() ||
+            data::TerminationRequest::requested()) {
+            m_context.Parar = true;
+            m_prompter.message(QStringLiteral("Operação Cancelada pelo Usuário!"),
+                               QStringLiteral("Gerando Arquivo"), MessageIcon::Error);
+            result.status = Status::Cancelled;
+        } else {
+            result.status = Status::Failure;
+            result.failure = std::current_exception();
+            result.failureMessage = describe(result.failure);
+        }
     }
+    canceller.reset();
     m_trace.close();
     endOfRun(result);
     return result;
@@ -271,7 +289,8 @@ bool GenerationRun::confirmReferenceReset()
 void GenerationRun::prepareRunValues()
 {
     if (m_context.isJanuary())
-        RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear);
+        RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear,
+                                     m_environment.lockTimeoutSeconds);
     m_context.TipoNEMPG = RunPreparation::numberingKind(m_lookup);
     m_context.defaultBankAccountType =
         RunPreparation::defaultBankAccountType(m_lookup, m_context.exerciseYear, m_context.entity);
@@ -332,17 +351,24 @@ void GenerationRun::endOfRun(GenerationResult &result)
         } catch (...) {
             recordFailure(result);
         }
+    }
+    // A failed run has not delivered: its own message is the only one, never an end line that
+    // suggests output.
+    if (result.status == Status::Failure)
+        return;
+    // Nor is a cancelled one ever reported as generated, with errors or without.
+    const bool cancelled = result.status == Status::Cancelled;
+    if (cancelled && m_context.ARQUIVOEXPORTAR)
+        return;
+    if (m_log.hasErrors() && !cancelled) {
         m_prompter.message(
             QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
             kAttention, MessageIcon::Warning);
         result.endMessage = EndMessage::WithErrors;
     } else if (m_context.ARQUIVOEXPORTAR) {
-        // A cancelled or failed run did not generate its files: no success is claimed.
-        if (result.status != Status::Cancelled && result.status != Status::Failure) {
-            m_prompter.message(QStringLiteral("Arquivos Gerados Com Sucesso!"), kAttention,
-                               MessageIcon::Information);
-            result.endMessage = EndMessage::Success;
-        }
+        m_prompter.message(QStringLiteral("Arquivos Gerados Com Sucesso!"), kAttention,
+                           MessageIcon::Information);
+        result.endMessage = EndMessage::Success;
     } else {
         m_prompter.message(QStringLiteral("Nenhum Arquivo para Ser Exportado!"), kAttention,
                            MessageIcon::Warning);

@@ -5,6 +5,7 @@
 #include "sagres/GenerationInputs.h"
 #include "sagres/SuiteLookup.h"
 #include "shell/config/NativePath.h"
+#include "util/CpfCnpj.h"
 #include "util/TextRoutines.h"
 
 #include <QFileInfo>
@@ -42,6 +43,28 @@ QString InputChecks::accountantMissingText()
 QString InputChecks::managerMissingText()
 {
     return QStringLiteral("Informe o CPF do Gestor Responsável pela Geração dos Arquivos!!");
+}
+
+namespace {
+QString invalidCpfText(const QString &role, const QString &cpf)
+{
+    // A pasted text may be of any length; the message shows its start only.
+    const QString shown = cpf.trimmed().size() > 20 ? cpf.trimmed().left(20) + QStringLiteral("...")
+                                                     : cpf.trimmed();
+    return QStringLiteral("O CPF do %1 Responsável (%2) não é válido: informe os 11 dígitos de "
+                          "um CPF com os dígitos verificadores corretos.")
+        .arg(role, shown);
+}
+} // namespace
+
+QString InputChecks::accountantInvalidText(const QString &cpf)
+{
+    return invalidCpfText(QStringLiteral("Contador"), cpf);
+}
+
+QString InputChecks::managerInvalidText(const QString &cpf)
+{
+    return invalidCpfText(QStringLiteral("Gestor"), cpf);
 }
 
 bool InputChecks::isMonth(const QString &month)
@@ -115,18 +138,25 @@ CheckVerdict InputChecks::outputFolder(const CheckContext &c)
 
 CheckVerdict InputChecks::accountantCpf(const CheckContext &c)
 {
-    if (!util::SO_NUMEROS(c.inputs.cpfContador).isEmpty())
-        return CheckVerdict::go();
-    return c.stopBox(accountantMissingText(), CheckContext::attentionTitle(), MessageIcon::Warning,
-                     InputField::Accountant);
+    if (util::SO_NUMEROS(c.inputs.cpfContador).isEmpty())
+        return c.stopBox(accountantMissingText(), CheckContext::attentionTitle(),
+                         MessageIcon::Warning, InputField::Accountant);
+    if (!util::CpfCnpj::isValidCpf(c.inputs.cpfContador.trimmed()))
+        return c.stopBox(accountantInvalidText(c.inputs.cpfContador),
+                         CheckContext::attentionTitle(), MessageIcon::Warning,
+                         InputField::Accountant);
+    return CheckVerdict::go();
 }
 
 CheckVerdict InputChecks::managerCpf(const CheckContext &c)
 {
-    if (!util::SO_NUMEROS(c.inputs.cpfGestor).isEmpty())
-        return CheckVerdict::go();
-    return c.stopBox(managerMissingText(), CheckContext::attentionTitle(), MessageIcon::Warning,
-                     InputField::Manager);
+    if (util::SO_NUMEROS(c.inputs.cpfGestor).isEmpty())
+        return c.stopBox(managerMissingText(), CheckContext::attentionTitle(),
+                         MessageIcon::Warning, InputField::Manager);
+    if (!util::CpfCnpj::isValidCpf(c.inputs.cpfGestor.trimmed()))
+        return c.stopBox(managerInvalidText(c.inputs.cpfGestor), CheckContext::attentionTitle(),
+                         MessageIcon::Warning, InputField::Manager);
+    return CheckVerdict::go();
 }
 
 } // namespace zolt::sagres

@@ -32,6 +32,10 @@ public:
     static QString folderMissingText();
     static QString accountantMissingText();
     static QString managerMissingText();
+    // A CPF typed but not 11 digits with the right check digits: it would go into the
+    // document's header as it is.
+    static QString accountantInvalidText(const QString &cpf);
+    static QString managerInvalidText(const QString &cpf);
 };
 
 } // namespace zolt::sagres

@@ -1,6 +1,6 @@
 #include "sagres/RunPreparation.h"
 
-#include "data/TransactionGuard.h"
+#include "data/LockTimeoutTransaction.h"
 #include "sagres/GenerationError.h"
 #include "sagres/SuiteLookup.h"
 #include "shell/config/NativePath.h"
@@ -10,13 +10,15 @@
 
 namespace zolt::sagres {
 
-void RunPreparation::stampJanuary(const SuiteLookup &lookup, const QString &exerciseYear)
+void RunPreparation::stampJanuary(const SuiteLookup &lookup, const QString &exerciseYear,
+                                  int lockTimeoutSeconds)
 {
     const QDate first(exerciseYear.toInt(), 1, 1);
-    data::TransactionGuard transaction(lookup.database());
+    data::LockTimeoutTransaction transaction(lookup.database(), lockTimeoutSeconds);
     for (const char *table : {"DESDIS", "DESCON", "TABPROJATIV", "TABPROGRAMA", "TABUNIDADE"}) {
-        lookup.execute(QStringLiteral("UPDATE %1 SET DT_INSERIR = ?").arg(QLatin1String(table)),
-                       {first});
+        const QString name = QLatin1String(table);
+        transaction.execute(name, QStringLiteral("UPDATE %1 SET DT_INSERIR = ?").arg(name),
+                            {first});
     }
     transaction.commit();
 }

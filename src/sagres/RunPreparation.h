@@ -13,8 +13,11 @@ class RunPreparation
 public:
     // January: every budget line, account, action, programme and unit of the year counts as
     // inserted on the 1st, so that January sends them all and later months only what is new.
-    // One transaction: either every table is stamped or none. Throws data::DatabaseError.
-    static void stampJanuary(const SuiteLookup &lookup, const QString &exerciseYear);
+    // One transaction: either every table is stamped or none. A row another user is changing
+    // is waited for at most lockTimeoutSeconds, then data::RowLockedError names its table.
+    // Throws data::DatabaseError.
+    static void stampJanuary(const SuiteLookup &lookup, const QString &exerciseYear,
+                             int lockTimeoutSeconds = 5);
 
     // TipoNEMPG: the commitment numbering kind of the client record, "P" when not set.
     static QString numberingKind(const SuiteLookup &lookup);

@@ -1,11 +1,11 @@
 #include "util/DataPacket.h"
 
+#include "util/AtomicFileWriter.h"
 #include "util/DataPacketValue.h"
 
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
@@ -430,10 +430,11 @@ QByteArray DataPacket::toXml(const QString &encoding) const
 void DataPacket::save(const QString &filePath, const QString &encoding) const
 {
     const QByteArray bytes = toXml(encoding);
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DataPacketError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                                  .arg(filePath, file.errorString()));
+    try {
+        AtomicFileWriter::writeFile(filePath, bytes);
+    } catch (const FileWriteError &e) {
+        throw DataPacketError(e.message());
+    }
 }
 
 } // namespace zolt::util

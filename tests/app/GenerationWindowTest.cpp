@@ -130,8 +130,8 @@ protected:
     {
         w->applyEntity(*relationships::EntitySearch::find(db(), 1));
         w->cboMesSAGRES()->setCurrentIndex(monthItem);
-        w->edContador()->setText(QStringLiteral("11122233344"));
-        w->edGestor()->setText(QStringLiteral("55566677788"));
+        w->edContador()->setText(QStringLiteral("11144477735"));
+        w->edGestor()->setText(QStringLiteral("52998224725"));
         w->edCaminho()->setText(out);
     }
     // Calls act (queued, so the run meets it while handling window input) once the run has
@@ -194,8 +194,8 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
     EXPECT_TRUE(m_prompter.shown().isEmpty()) << m_prompter.texts().join('\n').toStdString();
 
     const QString out = folder(QStringLiteral("saída janela"));
-    w->edContador()->setText(QStringLiteral("11122233344"));
-    w->edGestor()->setText(QStringLiteral("55566677788"));
+    w->edContador()->setText(QStringLiteral("11144477735"));
+    w->edGestor()->setText(QStringLiteral("52998224725"));
     w->edCaminho()->setText(out);
     w->btnGeraArq()->click();
 
@@ -217,16 +217,16 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
         sagres::GenerationParameters::read(config::nativePath(config::DEVOLVE_CAMINHO("D")));
     EXPECT_EQ(saved.XML_CAMINHO, out);
     EXPECT_EQ(saved.XML_UNIDADE, QStringLiteral("201034"));
-    EXPECT_EQ(saved.XML_CONTADOR, QStringLiteral("111.222.333-44"));
-    EXPECT_EQ(saved.XML_GESTOR, QStringLiteral("555.666.777-88"));
+    EXPECT_EQ(saved.XML_CONTADOR, QStringLiteral("111.444.777-35"));
+    EXPECT_EQ(saved.XML_GESTOR, QStringLiteral("529.982.247-25"));
 
     // The command-line tool, on the same data, writes the same document and the same lines.
     const QString cliOut = folder(QStringLiteral("saída cli"));
     QString cliText, cliErrors;
     QTextStream cliStream(&cliText), errStream(&cliErrors);
     const int code = cli::CliApplication().run({"generate", "--month", "01", "--entity", "1",
-                                                "--accountant", "111.222.333-44", "--manager",
-                                                "555.666.777-88", "--out", cliOut},
+                                                "--accountant", "111.444.777-35", "--manager",
+                                                "529.982.247-25", "--out", cliOut},
                                                cliStream, errStream);
     cliStream.flush();
     errStream.flush();
@@ -291,8 +291,8 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->edCaminho()->text(), cliOut);
     EXPECT_EQ(next->edUnidade()->text(), QStringLiteral("201034"));
-    EXPECT_EQ(next->edContador()->text(), QStringLiteral("111.222.333-44"));
-    EXPECT_EQ(next->edGestor()->text(), QStringLiteral("555.666.777-88"));
+    EXPECT_EQ(next->edContador()->text(), QStringLiteral("111.444.777-35"));
+    EXPECT_EQ(next->edGestor()->text(), QStringLiteral("529.982.247-25"));
 }
 
 // However the run is interrupted (the button, closing the window, opening another window in
@@ -446,4 +446,26 @@ TEST_F(GenerationWindow, RunAfterAReconnectionUsesTheNewConnection)
     // The demo's deliberate faults are logged; the documents are written through the new one.
     EXPECT_EQ(w->lastResult()->status, Status::GeneratedWithErrors)
         << m_prompter.texts().join('\n').toStdString();
+}
+
+// An entity code typed by hand gives that entity's name and unit, as the search does; a code
+// that names no entity is refused before any run, with its own message.
+TEST_F(GenerationWindow, TypedEntityCodeResolvesLikeTheSearch)
+{
+    TfrmGeraArquivoXML *w = openWindow();
+    ASSERT_NE(w, nullptr);
+    fillInputs(w, 1, folder(QStringLiteral("typed")));
+    const auto chamber = relationships::EntitySearch::find(db(), 2);
+    ASSERT_TRUE(chamber.has_value());
+    w->edEmpresa()->setText(QStringLiteral("2"));
+    EXPECT_TRUE(w->resolveTypedEntity());
+    EXPECT_EQ(w->lblNome()->text(), chamber->NOME);
+    EXPECT_EQ(w->edUnidade()->text(), chamber->courtCode());
+    EXPECT_TRUE(m_prompter.shown().isEmpty());
+
+    w->edEmpresa()->setText(QStringLiteral("999"));
+    w->gerarArquivos();
+    EXPECT_EQ(m_prompter.texts(), QStringList{"Entidade Contábil 999 não encontrada!"});
+    EXPECT_TRUE(w->lblNome()->text().isEmpty());
+    EXPECT_FALSE(w->lastResult().has_value()); // no run started
 }

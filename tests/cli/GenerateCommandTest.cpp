@@ -1,6 +1,7 @@
 #include "cli/CliApplication.h"
 #include "cli/ExitCode.h"
 #include "data/FirebirdConnection.h"
+#include "data/TerminationRequest.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/GenerationFixture.h"
 #include "shell/config/NativePath.h"
@@ -14,7 +15,10 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <csignal>
 
@@ -65,8 +69,8 @@ protected:
     }
     CliRun generate(const QString &month, const QString &entity = "1")
     {
-        return cli({"--month", month, "--entity", entity, "--accountant", "111.222.333-44",
-                    "--manager", "55566677788", "--out", m_home.filePath("out")});
+        return cli({"--month", month, "--entity", entity, "--accountant", "111.444.777-35",
+                    "--manager", "52998224725", "--out", m_home.filePath("out")});
     }
     QString document(const char *month)
     {
@@ -98,20 +102,37 @@ TEST_F(GenerateCommandTest, BadOptionsAreUsageErrorsWithThePortugueseText)
          "Informe o CPF do Contador Responsável pela Geração dos Arquivos!!"},
         {{"--month", "1", "--entity", "1", "--accountant", "1", "--out", "/"},
          "Informe o CPF do Gestor Responsável pela Geração dos Arquivos!!"},
-        {{"--month", "1", "--entity", "1", "--accountant", "1", "--manager", "2", "--out",
-          "/nao/existe"},
+        {{"--month", "1", "--entity", "1", "--accountant", "11144477735", "--manager",
+          "52998224725", "--out", "/nao/existe"},
          "Caminho Onde Serão Salvos o Arquivos Não Existe ou Está Inacessível!"},
-        {{"--month", "1", "--entity", "1", "--accountant", "1", "--manager", "2", "--out", "/",
-          "--answers", "talvez"},
+        {{"--month", "1", "--entity", "1", "--accountant", "11144477735", "--manager",
+          "52998224725", "--out", "/", "--answers", "talvez"},
          "Valor inválido para --answers: talvez (use stop ou continue)."},
-        {{"--month", "1", "--entity", "1", "--accountant", "1", "--manager", "2", "--out", "/",
-          "--strategy", "rapida"},
+        {{"--month", "1", "--entity", "1", "--accountant", "11144477735", "--manager",
+          "52998224725", "--out", "/", "--strategy", "rapida"},
          "Valor inválido para --strategy: rapida (use set ou per-entry)."},
-        {{"--month", "1", "--entity", "1", "--accountant", "1", "--manager", "2", "--out", "/",
-          "--consolidated", "--no-consolidated"},
+        {{"--month", "1", "--entity", "1", "--accountant", "11144477735", "--manager",
+          "52998224725", "--out", "/", "--consolidated", "--no-consolidated"},
          "Use --consolidated ou --no-consolidated, não os dois."},
-        {{"--month", "1", "--entity", "42", "--accountant", "1", "--manager", "2", "--out", "/"},
+        {{"--month", "1", "--entity", "42", "--accountant", "11144477735", "--manager",
+          "52998224725", "--out", "/"},
          "Entidade Contábil 42 não encontrada!"},
+        // A CPF must be 11 digits with the right check digits before anything is written.
+        {{"--month", "1", "--entity", "1", "--accountant", "1", "--manager", "52998224725",
+          "--out", "/"},
+         "O CPF do Contador Responsável (1) não é válido"},
+        {{"--month", "1", "--entity", "1", "--accountant", "1114447773512", "--manager",
+          "52998224725", "--out", "/"},
+         "O CPF do Contador Responsável (1114447773512) não é válido"},
+        {{"--month", "1", "--entity", "1", "--accountant", "11144477735", "--manager",
+          QString(100000, '7'), "--out", "/"},
+         "O CPF do Gestor Responsável (77777777777777777777...) não é válido"},
+        {{"--month", "1", "--entity", "1", "--accountant", "111.444.777-36", "--manager",
+          "52998224725", "--out", "/"},
+         "O CPF do Contador Responsável (111.444.777-36) não é válido"},
+        // The option parser's own errors, in Portuguese and naming the option.
+        {{"--bogus"}, "Opção desconhecida: --bogus"},
+        {{"--month"}, "Falta o valor da opção --month."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
@@ -292,4 +313,61 @@ TEST_F(GenerateCommandTest, HeldSuiteDatabaseFailsInSeconds)
     EXPECT_EQ(run.code, cli::ExitCode::Failure);
     EXPECT_TRUE(run.err.contains(QStringLiteral("não respondeu em 2 segundos"))) << run.err.toStdString();
     EXPECT_LT(clock.elapsed(), 10000);
+}
+
+// Every code of the table that --help prints is one the program really returns, and the help of
+// the tool and of generate show the same table.
+TEST_F(GenerateCommandTest, TheExitCodeTableIsWhatTheProgramDoes)
+{
+    const std::map<int, std::function<CliRun()>> scenarios = {
+        {cli::ExitCode::Ok, [this] { return generate("02"); }},
+        {cli::ExitCode::GeneratedWithErrors, [this] { return generate("01"); }},
+        {cli::ExitCode::NothingToExport, [this] { return generate("3"); }},
+        {cli::ExitCode::StoppedByCheck, [this] { return generate("13", "3"); }},
+        {cli::ExitCode::BadUsage, [this] { return cli({"--bogus"}); }},
+        {cli::ExitCode::Interrupted,
+         [this] {
+             // Ctrl+C as the tool receives it.
+             data::TerminationRequest::install();
+             std::raise(SIGINT);
+             CliRun run = generate("02");
+             data::TerminationRequest::reset();
+             return run;
+         }},
+        {cli::ExitCode::Failure,
+         [this] {
+             QFile::remove(m_home.filePath("ZOLT.INI"));
+             return generate("02");
+         }},
+    };
+    CliRun toolHelp;
+    {
+        QTextStream out(&toolHelp.out);
+        QTextStream err(&toolHelp.err);
+        toolHelp.code = cli::CliApplication().run({"--help"}, out, err);
+    }
+    const CliRun generateHelp = cli({"--help"});
+    ASSERT_EQ(cli::exitCodeTable().size(), qsizetype(scenarios.size()));
+    // Failure last: it removes the configuration.
+    for (const auto &[code, meaning] : cli::exitCodeTable()) {
+        SCOPED_TRACE(code);
+        const QString line = QStringLiteral("  %1%2\n").arg(code, -4).arg(meaning);
+        EXPECT_TRUE(toolHelp.out.contains(line)) << toolHelp.out.toStdString();
+        EXPECT_TRUE(generateHelp.out.contains(line));
+        ASSERT_TRUE(scenarios.count(code));
+    }
+    for (const auto &[code, scenario] : scenarios) {
+        if (code == cli::ExitCode::Failure)
+            continue;
+        SCOPED_TRACE(code);
+        const CliRun run = scenario();
+        EXPECT_EQ(run.code, code) << run.err.toStdString();
+        if (code == cli::ExitCode::Interrupted) {
+            EXPECT_TRUE(run.err.contains("Operação Cancelada")) << run.err.toStdString();
+            EXPECT_FALSE(run.out.contains("Gerado com Sucesso"));
+            EXPECT_FALSE(run.err.contains("Arquivos Gerados"));
+        }
+    }
+    const CliRun failed = scenarios.at(cli::ExitCode::Failure)();
+    EXPECT_EQ(failed.code, cli::ExitCode::Failure);
 }

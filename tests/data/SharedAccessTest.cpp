@@ -39,8 +39,7 @@ TEST(SharedAccess, AnotherProcessOpensTheDatabaseThisOneHolds)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZOLT_HOME"), dir.path());
     cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(ZOLT_CLI_PATH), {QStringLiteral("config"), QStringLiteral("--code"),
-                                              QStringLiteral("B")});
+    cli.start(QStringLiteral(ZOLT_CLI_PATH), {QStringLiteral("config")});
     ASSERT_TRUE(cli.waitForFinished(60000));
     const QString output = QString::fromUtf8(cli.readAllStandardOutput());
     EXPECT_TRUE(output.contains(QStringLiteral("banco.ZOLT2016.FDB.abre: sim")))

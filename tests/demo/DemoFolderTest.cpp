@@ -63,7 +63,8 @@ TEST(DemoFolder, RefusesBadOptionsAndAFolderInUse)
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QString::fromLatin1(name)))) << name;
 }
 
-// With --force the folder's contents are replaced by a complete workspace.
+// With --force the contents of a folder that holds an earlier workspace are replaced by a
+// complete workspace; a folder without the workspace's mark is never emptied.
 TEST(DemoFolder, ForceReplacesTheContents)
 {
     test::TempDir dir;
@@ -75,7 +76,17 @@ TEST(DemoFolder, ForceReplacesTheContents)
     options.dir = folder;
     options.year = 2014;
     options.force = true;
+    try {
+        demo::DemoWorkspace::create(options);
+        ADD_FAILURE() << "a folder of the user's was emptied";
+    } catch (const demo::DemoError &e) {
+        EXPECT_TRUE(e.message().contains("nem com --force")) << e.what();
+    }
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/velho.txt")));
+
+    touch(folder + QLatin1Char('/') + demo::DemoWorkspace::markerFileName());
     demo::DemoWorkspace::create(options);
+    EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + demo::DemoWorkspace::markerFileName()));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/velho.txt")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/ARQ2016")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/ARQ2014/ZOLT2014.FDB")));

@@ -164,8 +164,9 @@ TEST_F(CadastrosAuxiliaresTest, JanuaryWritesTheHeaderAndEveryRegister)
 {
     ZOLT_REQUIRE_FIREBIRD_TARGET();
     const Outcome run = generate(QStringLiteral("01"), QStringLiteral("2014"));
-    const QByteArray percent =
-        QByteArray("25") + QString(QLocale::system().decimalPoint()).toUtf8() + "5";
+    // With a point even on a Brazilian system (the test runs with LC_ALL=pt_BR.UTF-8).
+    ASSERT_EQ(QLocale::system().decimalPoint(), ",");
+    const QByteArray percent = "25.5";
     const QByteArray expected =
         header("01", "01", "31") +
         "  <aux:Orcamento>\n"

@@ -80,8 +80,8 @@ protected:
         inputs.entity = QStringLiteral("1");
         inputs.entityName = QStringLiteral("PREFEITURA MUNICIPAL");
         inputs.unit = QStringLiteral("101");
-        inputs.cpfContador = QStringLiteral("111.222.333-44");
-        inputs.cpfGestor = QStringLiteral("555.666.777-88");
+        inputs.cpfContador = QStringLiteral("111.444.777-35");
+        inputs.cpfGestor = QStringLiteral("529.982.247-25");
         inputs.basePath = folder_("out");
         inputs.user = QStringLiteral("ANA");
     }
@@ -322,7 +322,7 @@ TEST_F(GenerationRunTest, FebruarySendsOnlyWhatWasInsertedInFebruary)
     const GenerationParameters saved = GenerationParameters::read(env.dataFolder);
     EXPECT_EQ(saved.XML_CAMINHO, inputs.basePath);
     EXPECT_EQ(saved.XML_UNIDADE, "101");
-    EXPECT_EQ(saved.XML_CONTADOR, "111.222.333-44");
+    EXPECT_EQ(saved.XML_CONTADOR, "111.444.777-35");
     // Only January stamps the registers.
     EXPECT_EQ(SuiteLookup(env.database)
                   .scalar("SELECT DT_INSERIR FROM TABPROGRAMA WHERE PROGRAMA = '0002'")

@@ -42,11 +42,12 @@ const char *const kSql =
     "WHERE P.TIPO_LANC = 'NV' AND P.MODULO = 'PPA' "
     "ORDER BY P.CODLEI";
 
-// A percentage as the user's regional settings write a number: shortest form, no grouping.
+// A percentage in its shortest form, no grouping, and always with a decimal point: the court's
+// type for it is a decimal, and a comma from a Brazilian system's settings made the document
+// wrong.
 QString percentage(const QString &value)
 {
-    const QString shortest = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return QString(shortest).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
 }
 
 // Budget totals are null when nothing is budgeted; they are then written as zero.

@@ -70,6 +70,14 @@ ImplementationSettings ImplementationSettings::load(const QString &path,
     s.m_path = path;
     s.m_status = ini.status();
     readAccount(ini, programFolder, s);
+    // A value that is no number of seconds in range keeps the default: an endless wait is
+    // never a choice, and neither is giving up at once.
+    bool numeric = false;
+    const int wait = ini.value(QStringLiteral("Banco"), QStringLiteral("EsperaBloqueio"))
+                         .trimmed()
+                         .toInt(&numeric);
+    if (numeric && wait >= 1 && wait <= 600)
+        s.lockTimeoutSeconds = wait;
 
     const auto read = [&ini](const char *section, const char *key, const QString &fallback) {
         return ini.value(QLatin1String(section), QLatin1String(key), fallback);

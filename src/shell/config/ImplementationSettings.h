@@ -16,6 +16,8 @@ namespace zolt::config {
 //     Senha=masterkey              Firebird's default password
 //     ArquivoSenha=                 a file whose first line is the password; when set it wins
 //                                   over Senha, so the password need not sit in this file
+//     EsperaBloqueio=5              seconds a write waits for a row another user is changing;
+//                                   then it stops and names the table (1 to 600)
 //   [TCE]
 //     BaseNamespace=http://www.tce.pi.gov.br     scheme and host of the documents' namespaces
 //     ArquivoParametrosColetor=TCEPICOLETOR.ini  in the program folder, section PATH, key
@@ -56,6 +58,7 @@ public:
     // Where the password came from: "padrão", "zolt-tcepi.ini" or the password file. Never the
     // password itself.
     QString passwordSource;
+    int lockTimeoutSeconds = 5;
     QString courtNamespaceBase = QStringLiteral("http://www.tce.pi.gov.br");
     QString collectorParameterFile = QStringLiteral("TCEPICOLETOR.ini");
     QString collectorDefaultPath = QStringLiteral("C:\\ValidadorSagres2015\\ValidadorSagres.bat");

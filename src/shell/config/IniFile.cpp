@@ -1,11 +1,11 @@
 #include "shell/config/IniFile.h"
 
 #include "shell/config/ConfigError.h"
+#include "util/AtomicFileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 // Values are handed to SimpleIni as UTF-8 and come back as UTF-8; it needs no converter of its
@@ -160,12 +160,11 @@ void IniFile::writeValues(const QString &path, const QString &section,
     std::string text;
     if (ini.Save(text) < 0)
         throw failure(QStringLiteral("erro ao montar o conteúdo"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failure(file.errorString());
-    file.write(text.data(), qint64(text.size()));
-    if (!file.commit())
-        throw failure(file.errorString());
+    try {
+        util::AtomicFileWriter::writeFile(path, QByteArray(text.data(), qsizetype(text.size())));
+    } catch (const util::FileWriteError &e) {
+        throw ConfigError(e.message());
+    }
 }
 
 } // namespace zolt::config

@@ -1,11 +1,13 @@
 #include "shell/config/PathResolver.h"
 
+#include "shell/config/ConfigError.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/ConversionError.h"
 #include "shell/config/FolderCreationError.h"
 #include "shell/config/NativePath.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 namespace zolt::config {
@@ -134,6 +136,25 @@ PathResolver::PathResolver(Keys keys) : m_keys(std::move(keys)) {}
 PathResolver PathResolver::fromZoltIni()
 {
     return PathResolver(readKeys(ConfigLocator::readZoltIni()));
+}
+
+QString PathResolver::baseProblem(const Keys &keys)
+{
+    if (!keys.servidor.isEmpty())
+        return QString();
+    const QString base = keys.caminhoBaseDados.trimmed();
+    // A complete path: "C:\...", "\\server\share\..." or "/..."; never one relative to
+    // wherever the program was started.
+    static const QRegularExpression complete(QStringLiteral("^([A-Za-z]:[\\\\/]|[\\\\/])"));
+    if (!base.isEmpty() && complete.match(base).hasMatch())
+        return QString();
+    const QString what = base.isEmpty()
+                             ? QStringLiteral("está ausente ou vazia")
+                             : QStringLiteral("não é um caminho completo (\"%1\")").arg(base);
+    return QStringLiteral("Configuração inválida no ZOLT.INI: a chave Caminho_Base_Dados da seção "
+                          "[ZOLT] %1. Informe a pasta completa dos bancos de dados, por exemplo "
+                          "C:\\ZOLT_8\\.")
+        .arg(what);
 }
 
 QString PathResolver::resolve(const QString &code) const

@@ -79,12 +79,16 @@ TEST(ConfigCommand, OneCodeAndPerUserCopy)
     ConfigTestEnvironment env;
     env.writeZoltIni(QStringLiteral("[ZOLT]\nAno=2014\nTERMINAL_SERVICES=S\n"
                                     "Caminho_Base_Dados=C:\\ZOLT_8\\\n"));
-    const ConfigRun run = runConfig({QStringLiteral("--code"), QStringLiteral("td")});
+    // --code shows that code's folder and nothing else.
+    const ConfigRun one = runConfig({QStringLiteral("--code"), QStringLiteral("td")});
+    EXPECT_EQ(one.values.value("caminho.td"), QStringLiteral(R"(C:\ZOLT_8\TABDEF\)"));
+    EXPECT_EQ(one.values.value("caminho.td.local"), QStringLiteral("C:/ZOLT_8/TABDEF/"));
+    EXPECT_EQ(one.names.size(), 2) << one.names.join(' ').toStdString();
+    EXPECT_EQ(one.code, zolt::cli::ExitCode::Ok);
+
+    const ConfigRun run = runConfig();
     EXPECT_EQ(run.values.value("zolt_ini"), env.perUserFolder() + QStringLiteral("ZOLT.INI"));
     EXPECT_EQ(run.values.value("zolt_ini_copia_usuario"), QStringLiteral("sim"));
-    EXPECT_EQ(run.values.value("caminho.td"), QStringLiteral(R"(C:\ZOLT_8\TABDEF\)"));
-    EXPECT_EQ(run.values.value("caminho.td.local"), QStringLiteral("C:/ZOLT_8/TABDEF/"));
-    EXPECT_EQ(run.names.filter(QStringLiteral("caminho.")).size(), 2);
     // The databases of a Windows installation are not on this machine: a clean failure.
     EXPECT_EQ(run.values.value("banco.ZOLT2014.FDB.abre"), QStringLiteral("não"));
     EXPECT_EQ(run.code, zolt::cli::ExitCode::Failure);

@@ -1,0 +1,67 @@
+#include "data/StatementCanceller.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <ibase.h>
+
+namespace zolt::data {
+
+namespace {
+
+// A copy of the connection's engine handle, or null.
+isc_db_handle *nativeHandle(const QSqlDatabase &database)
+{
+    if (!database.isOpen() || !database.driver())
+        return nullptr;
+    const QVariant handle = database.driver()->handle();
+    // The driver hands out its isc_db_handle (a plain integer type to Qt's type system).
+    if (!handle.isValid() || handle.metaType().sizeOf() != qsizetype(sizeof(isc_db_handle)))
+        return nullptr;
+    return new isc_db_handle(*static_cast<const isc_db_handle *>(handle.constData()));
+}
+
+} // namespace
+
+StatementCanceller::StatementCanceller(const QSqlDatabase &database,
+                                       std::function<bool()> shouldCancel, int pollMilliseconds)
+    : m_handle(nativeHandle(database)), m_shouldCancel(std::move(shouldCancel)),
+      m_pollMs(pollMilliseconds)
+{
+    if (m_handle)
+        m_thread = std::thread([this] { watch(); });
+}
+
+StatementCanceller::~StatementCanceller()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    auto *handle = static_cast<isc_db_handle *>(m_handle);
+    if (m_fired.load()) {
+        // Disabling and enabling again drops a cancel that no statement received.
+        ISC_STATUS_ARRAY status{};
+        fb_cancel_operation(status, handle, fb_cancel_disable);
+        fb_cancel_operation(status, handle, fb_cancel_enable);
+    }
+    delete handle;
+}
+
+void StatementCanceller::watch()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_stop) {
+        m_wake.wait_for(lock, std::chrono::milliseconds(m_pollMs));
+        if (m_stop || m_fired.load() || !m_shouldCancel())
+            continue;
+        ISC_STATUS_ARRAY status{};
+        fb_cancel_operation(status, static_cast<isc_db_handle *>(m_handle), fb_cancel_raise);
+        m_fired.store(true);
+    }
+}
+
+} // namespace zolt::data

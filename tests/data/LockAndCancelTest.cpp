@@ -1,0 +1,140 @@
+#include "data/LockTimeoutTransaction.h"
+#include "data/StatementCanceller.h"
+
+#include "support/CreatedDatabase.h"
+#include "support/FirebirdTestTarget.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+using namespace zolt;
+
+namespace {
+
+// One table with one row, and a second session that can hold an uncommitted change to it.
+class LockAndCancelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZOLT_REQUIRE_FIREBIRD_TARGET();
+        m_db = std::make_unique<test::CreatedDatabase>(
+            QStringLiteral("locks.fdb"), QStringList{},
+            test::CreatedDatabase::fixture("CREATE TABLE DESCON (ID INTEGER, DT_INSERIR DATE);"
+                                           "INSERT INTO DESCON VALUES (1, '2013-05-05');",
+                                           QStringLiteral("locks")));
+        m_other = std::make_unique<data::FirebirdConnection>(
+            m_db->location(), test::FirebirdTestTarget::credentials());
+        m_other->open();
+    }
+    void TearDown() override
+    {
+        if (m_other && m_other->database().isOpen())
+            m_other->database().rollback();
+    }
+
+    // The other user's change, not committed.
+    void holdRow()
+    {
+        QSqlDatabase other = m_other->database();
+        ASSERT_TRUE(other.transaction());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("UPDATE DESCON SET DT_INSERIR = NULL WHERE ID = 1"));
+    }
+
+    QString stamped() const { return m_db->rows("SELECT DT_INSERIR FROM DESCON").join(','); }
+
+    std::unique_ptr<test::CreatedDatabase> m_db;
+    std::unique_ptr<data::FirebirdConnection> m_other;
+};
+
+// Sets a flag from another thread once the test's thread is (or soon will be) waiting.
+struct LaterFlag
+{
+    std::atomic<bool> value{false};
+    std::thread thread;
+    explicit LaterFlag(int milliseconds)
+        : thread([this, milliseconds] {
+              std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+              value = true;
+          })
+    {
+    }
+    ~LaterFlag() { thread.join(); }
+};
+
+} // namespace
+
+TEST_F(LockAndCancelTest, ALockedRowStopsTheWriteAfterTheLimitNamingTheTable)
+{
+    holdRow();
+    data::LockTimeoutTransaction write(m_db->db(), 1);
+    try {
+        write.execute("DESCON", "UPDATE DESCON SET DT_INSERIR = ?", {QDate(2014, 1, 1)});
+        ADD_FAILURE() << "the locked row was written";
+    } catch (const data::RowLockedError &e) {
+        EXPECT_EQ(e.table(), "DESCON");
+        EXPECT_EQ(e.message(), data::LockTimeoutTransaction::lockedText("DESCON", 1));
+        EXPECT_TRUE(e.message().contains("outro usuário"));
+    }
+    m_other->database().rollback();
+    EXPECT_EQ(stamped(), "2013-05-05"); // nothing of the failed write stayed
+
+    // Free rows are written, with the value bound.
+    data::LockTimeoutTransaction again(m_db->db(), 1);
+    again.execute("DESCON", "UPDATE DESCON SET DT_INSERIR = ? WHERE ID = ?",
+                  {QDate(2014, 1, 1), 1});
+    again.commit();
+    EXPECT_EQ(stamped(), "2014-01-01");
+}
+
+// Cancelling while the write waits for the row stops it before the limit: the cancelled error,
+// not the lock error, comes back.
+TEST_F(LockAndCancelTest, CancelStopsTheWaitForALockedRow)
+{
+    holdRow();
+    LaterFlag cancel(300);
+    data::StatementCanceller canceller(
+        m_db->db(), [&cancel] { return cancel.value.load(); }, 50);
+    data::LockTimeoutTransaction write(m_db->db(), 300);
+    EXPECT_THROW(write.execute("DESCON", "UPDATE DESCON SET DT_INSERIR = CURRENT_DATE"),
+                 data::StatementCancelledError);
+    EXPECT_TRUE(canceller.fired());
+}
+
+// A query that would run for minutes stops when the condition turns true, and the connection
+// works normally afterwards.
+TEST_F(LockAndCancelTest, CancelStopsALongQueryAndLeavesTheConnectionClean)
+{
+    {
+        LaterFlag cancel(300);
+        data::StatementCanceller canceller(
+            m_db->db(), [&cancel] { return cancel.value.load(); }, 50);
+        QSqlQuery q(m_db->db());
+        // The count is made when the row is fetched.
+        EXPECT_FALSE(q.exec("SELECT COUNT(*) FROM RDB$TYPES A, RDB$TYPES B, RDB$TYPES C, "
+                            "RDB$TYPES D") &&
+                     q.next());
+        EXPECT_TRUE(canceller.fired());
+    }
+    QSqlQuery after(m_db->db());
+    EXPECT_TRUE(after.exec("SELECT COUNT(*) FROM DESCON") && after.next());
+    EXPECT_EQ(after.value(0).toInt(), 1);
+}
+
+// A cancel sent while nothing ran does not fail the next, unrelated statement.
+TEST_F(LockAndCancelTest, ACancelThatFoundNoStatementIsCleared)
+{
+    {
+        data::StatementCanceller canceller(
+            m_db->db(), [] { return true; }, 10);
+        for (int i = 0; i < 500 && !canceller.fired(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(canceller.fired());
+    }
+    EXPECT_EQ(m_db->rows("SELECT ID FROM DESCON"), QStringList{"1"});
+}
