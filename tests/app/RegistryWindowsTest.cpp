@@ -47,7 +47,7 @@ protected:
         QString text, errors;
         QTextStream outStream(&text), errStream(&errors);
         cli::CliApplication().run({"generate", "--month", "04", "--entity", "1", "--accountant",
-                                   "111.222.333-44", "--manager", "555.666.777-88", "--out", out,
+                                   "111.444.777-35", "--manager", "529.982.247-25", "--out", out,
                                    "--answers", "continue"},
                                   outStream, errStream);
         QFile file(out + QStringLiteral("/4/CadastrosAuxiliares.xml"));

@@ -356,11 +356,12 @@ TEST_F(GenerateCommandTest, TheExitCodeTableIsWhatTheProgramDoes)
         EXPECT_TRUE(generateHelp.out.contains(line));
         ASSERT_TRUE(scenarios.count(code));
     }
-    for (const auto &[code, scenario] : scenarios) {
-        if (code == cli::ExitCode::Failure)
-            continue;
+    // January last among the deliveries: it stamps the registers, and March would then send them.
+    for (const int code :
+         {cli::ExitCode::NothingToExport, cli::ExitCode::Ok, cli::ExitCode::StoppedByCheck,
+          cli::ExitCode::BadUsage, cli::ExitCode::Interrupted, cli::ExitCode::GeneratedWithErrors}) {
         SCOPED_TRACE(code);
-        const CliRun run = scenario();
+        const CliRun run = scenarios.at(code)();
         EXPECT_EQ(run.code, code) << run.err.toStdString();
         if (code == cli::ExitCode::Interrupted) {
             EXPECT_TRUE(run.err.contains("Operação Cancelada")) << run.err.toStdString();

@@ -407,8 +407,8 @@ protected:
         env.courtTablesFolder = folder_("td");
         inputs.entity = QStringLiteral("1");
         inputs.unit = QStringLiteral("101");
-        inputs.cpfContador = QStringLiteral("111.222.333-44");
-        inputs.cpfGestor = QStringLiteral("555.666.777-88");
+        inputs.cpfContador = QStringLiteral("111.444.777-35");
+        inputs.cpfGestor = QStringLiteral("529.982.247-25");
         inputs.basePath = folder_("out");
         inputs.user = QStringLiteral("ANA");
     }
@@ -558,7 +558,8 @@ TEST_F(PreGenerationChecksTest, QueryErrorEndsTheRunAsAFailure)
     const GenerationResult result = generateWith({"ALTER TABLE VERSAO DROP NROSCRIPT"});
     EXPECT_EQ(result.status, Status::Failure);
     EXPECT_TRUE(result.failureMessage.contains("VERSAO")) << result.failureMessage.toStdString();
-    EXPECT_EQ(prompter.texts(), QStringList{"Nenhum Arquivo para Ser Exportado!"});
+    // The failure is the caller's to show; no end line suggests anything about output.
+    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join('|').toStdString();
 }
 
 // Checks 29 and 30 come after the January stamping of the registers, which commits; they are
