@@ -3,6 +3,7 @@
 #include "data/Credentials.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace zolt::demo {
 
@@ -13,6 +14,8 @@ struct DemoOptions
     int scale = 1;        // 1 = small town (~2,000 journal lines a month), 50 = state capital
     quint64 seed = 1;     // same seed, same workspace
     bool force = false;   // allow a non-empty folder (its contents are replaced)
+    QStringList faults;   // named fault sets laid on the workspace (DemoFaults)
+    bool reportFaults = true; // without named sets: the faults that trip the reporting checks
     data::Credentials credentials;
 };
 

@@ -3,6 +3,7 @@
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
 #include "demo/DemoError.h"
+#include "demo/DemoFaults.h"
 #include "demo/DemoWorkspace.h"
 
 namespace zolt::cli {
@@ -24,12 +25,21 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
         {"seed", "semente; a mesma semente gera o mesmo ambiente (padrão 1)", "S"},
         {"force", "aceita uma pasta não vazia, substituindo o seu conteúdo"},
     });
+    parser.addValueOption(QStringLiteral("faults"),
+                          QStringLiteral("conjuntos de falhas separados por vírgula, cada um "
+                                         "feito para uma verificação que interrompe a geração "
+                                         "(gere o mês indicado):\n") +
+                              demo::DemoFaults::listing(),
+                          QStringLiteral("NOMES"));
     if (const auto early = parser.parse(arguments, out, err))
         return *early;
 
     demo::DemoOptions options;
     options.dir = parser.value(QStringLiteral("dir"));
     options.force = parser.isSet(QStringLiteral("force"));
+    for (const QString &name :
+         parser.value(QStringLiteral("faults")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        options.faults << name.trimmed();
     if (options.dir.isEmpty())
         return parser.usageError(err, QStringLiteral("Informe a pasta do ambiente (--dir)."));
     bool ok = true;
