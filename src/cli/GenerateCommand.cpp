@@ -299,6 +299,10 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     printErrorLog(run.errorLog(), out);
     if (result.status == Status::Failure)
         err << result.failureMessage << Qt::endl;
+    if (result.status == Status::StoppedByCheck && result.stoppedAtCheck > 0)
+        err << QStringLiteral("Geração interrompida pela verificação %1.")
+                   .arg(result.stoppedAtCheck)
+            << Qt::endl;
     return exitCode(result);
 }
 
