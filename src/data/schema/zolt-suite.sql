@@ -628,6 +628,10 @@ CREATE DESCENDING INDEX IX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
 /* The account-detail items of an entry are read by its entry number. */
 CREATE INDEX IX_CONDIA_TCE_SEQ_SAGRES ON CONDIA_TCE (SEQ_SAGRES);
 
+/* The opening entries (types 1 and 2) are read by their type, a few lines of the year's journal:
+   the budget balanced by source, the bank account types and the units of carried-over payables. */
+CREATE INDEX IX_CONDIA_TCE_IE ON CONDIA_TCE (IE);
+
 /* ---------------------------------------------------------------- module-owned registers */
 
 CREATE TABLE TCEPI_AGENTEPOLITICO (
