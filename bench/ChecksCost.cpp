@@ -83,6 +83,8 @@ Times timeRun(QSqlDatabase db, const QString &out)
 
 // Checks 2 to 30 on their own, with the run values of a January delivery, as the run calls
 // them (its January stamping and document aside).
+double perCheck[sagres::PreGenerationChecks::Last + 1] = {};
+
 double timeChecks(QSqlDatabase db, const sagres::GenerationInputs &inputs)
 {
     const sagres::GenerationEnvironment env =
@@ -102,19 +104,26 @@ double timeChecks(QSqlDatabase db, const sagres::GenerationInputs &inputs)
         inputs,   env, run,    lookup,
         prompter, log, tables, qEnvironmentVariableIsEmpty("NOPDF") ? &reports : nullptr};
     sagres::PreGenerationChecks checks(context);
-    QElapsedTimer timer;
-    timer.start();
-    checks.runRange(2, 15);
-    const sagres::EntityFilter filter =
-        sagres::EntityFilter::compute(lookup, run.entity, run.unit, true);
-    run.FILTRO_EMPRESA = filter.FILTRO_EMPRESA;
-    run.FILTRO_EMPRESA_IN = filter.FILTRO_EMPRESA_IN;
-    checks.runRange(16, 30);
-    if (checks.stoppedAt() != 0) {
-        std::fprintf(stderr, "a verificação %d interrompeu\n", checks.stoppedAt());
-        std::exit(1);
+    double total = 0;
+    for (int number = 2; number <= sagres::PreGenerationChecks::Last; ++number) {
+        if (number == 16) {
+            const sagres::EntityFilter filter =
+                sagres::EntityFilter::compute(lookup, run.entity, run.unit, true);
+            run.FILTRO_EMPRESA = filter.FILTRO_EMPRESA;
+            run.FILTRO_EMPRESA_IN = filter.FILTRO_EMPRESA_IN;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const sagres::CheckVerdict verdict = checks.run(number);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        perCheck[number] += ms;
+        total += ms;
+        if (!verdict.goesOn()) {
+            std::fprintf(stderr, "a verificação %d interrompeu\n", number);
+            std::exit(1);
+        }
     }
-    return double(timer.nsecsElapsed()) / 1e6;
+    return total;
 }
 
 sagres::GenerationInputs januaryInputs(const QString &out)
@@ -169,5 +178,9 @@ int main(int argc, char **argv)
     std::printf("verificações: %.0f ms\n", c);
     std::printf("CadastrosAuxiliares: %.0f ms\n", d);
     std::printf("verificações / documento: %.2f (limite: abaixo de 1)\n", c / d);
+    std::printf("por verificação (média, ms):");
+    for (int number = 2; number <= sagres::PreGenerationChecks::Last; ++number)
+        std::printf(" %d:%.0f", number, perCheck[number] / runs);
+    std::printf("\n");
     return c < d ? 0 : 1;
 }
