@@ -5,8 +5,6 @@
 #include "sagres/RunContext.h"
 #include "sagres/SuiteLookup.h"
 
-#include <QHash>
-
 namespace zolt::sagres {
 
 using report::ReportColumn;
@@ -113,22 +111,19 @@ CheckVerdict PaymentChecks::apportionedPayments(const CheckContext &c)
 // A commitment with apportioned payments and nothing paid in the period differs as well.
 CheckVerdict PaymentChecks::apportionedAmounts(const CheckContext &c)
 {
-    // The two sums are taken once each, by their date indexes, and matched here: the engine
-    // would take the payments' sum again for every commitment.
-    QHash<QString, qint64> paid;
-    for (const QVariantMap &r :
-         c.lookup.rows(QStringLiteral("SELECT A.PKEMP, SUM(A.VAPAG) AS PAGO FROM DESSUB A WHERE") +
-                       period(c, QStringLiteral("A.DTPAG")) + QStringLiteral("GROUP BY A.PKEMP")))
-        paid.insert(r.value("PKEMP").toString(), CheckReport::hundredths(r.value("PAGO")));
-    QList<QVariantMap> rows;
-    for (const QVariantMap &r : c.lookup.rows(
-             QStringLiteral("SELECT B.PKEMP, B.NEMPG, SUM(B.VALOR) AS RATEIO FROM "
-                            "RATEIO_PAGAMENTO B WHERE") +
-             period(c, QStringLiteral("B.DTLAN")) +
-             QStringLiteral("AND B.ITEM <> '99999' GROUP BY B.PKEMP, B.NEMPG ORDER BY B.PKEMP"))) {
-        if (CheckReport::hundredths(r.value("RATEIO")) != paid.value(r.value("PKEMP").toString()))
-            rows.append(r);
-    }
+    // The two sums are taken once each, by their date indexes, and then matched.
+    const QString sql =
+        QStringLiteral("SELECT R.PKEMP, R.NEMPG, R.RATEIO, P.PAGO AS DESSUB, R.RATEIO - "
+                       "COALESCE(P.PAGO, 0) AS DIF FROM (SELECT B.PKEMP, B.NEMPG, SUM(B.VALOR) AS "
+                       "RATEIO FROM RATEIO_PAGAMENTO B WHERE") +
+        period(c, QStringLiteral("B.DTLAN")) +
+        QStringLiteral("AND B.ITEM <> '99999' GROUP BY B.PKEMP, B.NEMPG) R LEFT JOIN (SELECT "
+                       "A.PKEMP, SUM(A.VAPAG) AS PAGO FROM DESSUB A WHERE") +
+        period(c, QStringLiteral("A.DTPAG")) +
+        QStringLiteral("GROUP BY A.PKEMP) P ON P.PKEMP = R.PKEMP WHERE CAST(R.RATEIO AS "
+                       "NUMERIC(14,2)) <> CAST(COALESCE(P.PAGO, 0) AS NUMERIC(14,2)) ORDER BY "
+                       "R.PKEMP");
+    const QList<QVariantMap> rows = c.lookup.rows(sql);
     if (rows.isEmpty())
         return CheckVerdict::go();
     return journalDialog(
