@@ -3,6 +3,7 @@
 #include "data/Credentials.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace zolt::demo {
 
@@ -14,6 +15,8 @@ struct DemoOptions
     quint64 seed = 1;     // same seed, same workspace
     bool force = false;   // allow a non-empty folder (its contents are replaced)
     bool unrelatedCodes = false; // leave revenues and categories to relate to the court's codes
+    QStringList faults;   // named fault sets laid on the workspace (DemoFaults)
+    bool reportFaults = true; // without named sets: the faults that trip the reporting checks
     data::Credentials credentials;
 };
 

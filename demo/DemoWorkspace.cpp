@@ -7,6 +7,7 @@
 #include "data/SchemaScripts.h"
 #include "demo/CourtTableFiles.h"
 #include "demo/DemoError.h"
+#include "demo/DemoFaults.h"
 #include "demo/DemoMunicipality.h"
 #include "util/AtomicFileWriter.h"
 #include "util/DataPacket.h"
@@ -29,6 +30,7 @@ void validate(const DemoOptions &options)
     if (options.scale < 1 || options.scale > 1000)
         throw DemoError(
             QStringLiteral("Escala inválida: %1. Use um número de 1 a 1000.").arg(options.scale));
+    DemoFaults::validate(options.faults);
 }
 
 // Prepares the workspace folder. Returns true when the folder itself was created here, so a
@@ -166,12 +168,18 @@ QStringList DemoWorkspace::create(const DemoOptions &options, const Progress &pr
 
         say(QStringLiteral("Criando o banco do exercício %1...").arg(options.year));
         DemoMunicipality municipality(options);
+        QStringList faults;
         creator.create(data::DatabaseLocation::embedded(suiteDatabaseFile(options)),
                        data::SchemaScripts::suite(),
-                       [&municipality](QSqlDatabase &db) { municipality.fill(db); });
+                       [&municipality, &faults, &options](QSqlDatabase &db) {
+                           municipality.fill(db);
+                           faults = DemoFaults::applyToDatabase(db, options.year, options.faults,
+                                                                options.reportFaults);
+                       });
 
         say(QStringLiteral("Gravando as tabelas do TCE..."));
         const QStringList tables = CourtTableFiles::write(root + QStringLiteral("/TABDEF"));
+        DemoFaults::applyToFiles(root + QStringLiteral("/TABDEF"), options.faults);
         writeIni(options);
 
         summary << QStringLiteral("pasta: %1").arg(root)
@@ -182,7 +190,7 @@ QStringList DemoWorkspace::create(const DemoOptions &options, const Progress &pr
                 << QStringLiteral("exercício: %1").arg(options.year)
                 << QStringLiteral("escala: %1").arg(options.scale)
                 << QStringLiteral("semente: %1").arg(options.seed);
-        summary << municipality.summary();
+        summary << municipality.summary() << faults;
         summary << QStringLiteral("tempo: %1").arg(seconds(timer));
     } catch (const data::DatabaseError &error) {
         removeCreated(options, folderCreated);

@@ -52,8 +52,16 @@ int QtPrompter::choose(const QString &text, const QString &title, const QStringL
 {
     QMessageBox box(toQt(icon), title, displayText(text), QMessageBox::NoButton, m_parent);
     QList<QAbstractButton *> added;
-    for (const QString &caption : buttons)
-        added << box.addButton(caption, QMessageBox::AcceptRole);
+    for (const QString &caption : buttons) {
+        QPushButton *button = box.addButton(caption, QMessageBox::AcceptRole);
+        button->setMinimumWidth(80);
+        button->setCursor(Qt::PointingHandCursor);
+        added << button;
+    }
+    // The window's close button (and Esc) close the dialog without a choice: -1.
+    QPushButton *closed = box.addButton(QMessageBox::Cancel);
+    closed->hide();
+    box.setEscapeButton(closed);
     box.exec();
     return int(added.indexOf(box.clickedButton()));
 }

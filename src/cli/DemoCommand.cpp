@@ -3,6 +3,7 @@
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
 #include "demo/DemoError.h"
+#include "demo/DemoFaults.h"
 #include "demo/DemoWorkspace.h"
 
 namespace zolt::cli {
@@ -27,6 +28,12 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
         {"unrelated-codes",
          "deixa receitas, deduções e categorias econômicas por relacionar com os códigos do TCE"},
     });
+    parser.addValueOption(QStringLiteral("faults"),
+                          QStringLiteral("conjuntos de falhas separados por vírgula, cada um "
+                                         "feito para uma verificação que interrompe a geração "
+                                         "(gere o mês indicado):\n") +
+                              demo::DemoFaults::listing(),
+                          QStringLiteral("NOMES"));
     if (const auto early = parser.parse(arguments, out, err))
         return *early;
 
@@ -34,6 +41,9 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
     options.dir = parser.value(QStringLiteral("dir"));
     options.force = parser.isSet(QStringLiteral("force"));
     options.unrelatedCodes = parser.isSet(QStringLiteral("unrelated-codes"));
+    for (const QString &name :
+         parser.value(QStringLiteral("faults")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        options.faults << name.trimmed();
     if (options.dir.isEmpty())
         return parser.usageError(err, QStringLiteral("Informe a pasta do ambiente (--dir)."));
     // Each number is checked here, so that a wrong value is a usage error naming its option.

@@ -311,6 +311,10 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
             err << QStringLiteral("Plano de contas indisponível: %1").arg(planProblem)
                 << Qt::endl;
     }
+    if (result.status == Status::StoppedByCheck && result.stoppedAtCheck > 0)
+        err << QStringLiteral("Geração interrompida pela verificação %1.")
+                   .arg(result.stoppedAtCheck)
+            << Qt::endl;
     return exitCode(result);
 }
 

@@ -5,6 +5,10 @@
 #include "sagres/RunContext.h"
 #include "sagres/SuiteLookup.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
 namespace zolt::sagres {
 
 using report::ReportCell;
@@ -45,8 +49,9 @@ CheckVerdict BudgetChecks::economicCategories(const CheckContext &c)
 CheckVerdict BudgetChecks::carriedOverDates(const CheckContext &c)
 {
     const QList<QVariantMap> rows = c.lookup.rows(
-        QStringLiteral("SELECT D.EMPRESA, A.NEMPG, A.DATAE, A.VADEM, A.ANO_RESTO FROM DESPES A "
-                       "INNER JOIN DESDIS D ON D.FICHA = A.FICHA WHERE D.BALCO LIKE '3211%' AND "
+        // From the few carried-over dotations to their commitments, by the dotation key.
+        QStringLiteral("SELECT D.EMPRESA, A.NEMPG, A.DATAE, A.VADEM, A.ANO_RESTO FROM DESDIS D "
+                       "LEFT JOIN DESPES A ON A.FICHA = D.FICHA WHERE D.BALCO LIKE '3211%' AND "
                        "EXTRACT(YEAR FROM A.DATAE) = ? AND A.VADEM > 0 ORDER BY D.EMPRESA, "
                        "A.NEMPG"),
         {c.run.yearNumber()});
@@ -143,59 +148,110 @@ CheckVerdict BudgetChecks::balancedSources(const CheckContext &c)
     return c.askToStop(kGoOnQuestion, CheckContext::attentionTitle(), MessageIcon::Question, false);
 }
 
-QList<QVariantMap> BudgetChecks::differentCharacteristics(const CheckContext &c)
+namespace {
+
+struct Characteristic
 {
-    struct Characteristic
-    {
-        int seq;
-        const char *type;
-        const char *execution;
-        const char *budget;
-    };
-    static const Characteristic kCharacteristics[] = {
-        {1, "FUNCAO", "D.FUNCAO", "O.FUNCAO"},
-        {2, "SUBFUNCAO", "D.SUBFUNCAO", "O.SUBFUNCAO"},
-        {3, "PROGRAMA", "D.PROGRAMA", "O.PROGRAMA"},
-        {4, "AÇÃO", "D.PROJATIV", "O.PROJATIV"},
-        {5, "CATEGORIA ECONOMICA", "SUBSTRING(D.CATEC FROM 1 FOR 9)",
-         "SUBSTRING(O.CATEC FROM 1 FOR 9)"},
-        {6, "FONTE", "D.FONGRUPO", "O.FONGRUPO"},
-    };
-    QStringList branches;
-    for (const Characteristic &k : kCharacteristics) {
-        const QString execution = QString::fromLatin1(k.execution);
-        const QString budget = QString::fromLatin1(k.budget);
-        branches << QStringLiteral("SELECT %1 AS SEQ, CAST('%2' AS VARCHAR(40)) AS TIPO, "
-                                   "D.EMPRESA, D.FICHA, CAST(%3 AS VARCHAR(20)) AS EXECUCAO, "
-                                   "CAST(%4 AS VARCHAR(20)) AS ORCAMENTO FROM DESDIS D INNER JOIN "
-                                   "DESORC O ON O.FICHA = D.FICHA WHERE COALESCE(%3, '') <> "
-                                   "COALESCE(%4, '')")
-                        .arg(k.seq)
-                        .arg(QString::fromUtf8(k.type), execution, budget);
-    }
-    return c.lookup.rows(branches.join(QStringLiteral(" UNION ALL ")) +
-                         QStringLiteral(" ORDER BY 1, 3, 4"));
+    int seq;
+    const char *type;
+    const char *column; // of the query below: execution value, "O_" + column the budget's
+};
+
+const Characteristic kCharacteristics[] = {
+    {1, "FUNCAO", "FUNCAO"}, {2, "SUBFUNCAO", "SUBFUNCAO"},       {3, "PROGRAMA", "PROGRAMA"},
+    {4, "AÇÃO", "PROJATIV"}, {5, "CATEGORIA ECONOMICA", "CATEC"}, {6, "FONTE", "FONGRUPO"},
+};
+
+// SEQ, entity, dotation: the order of both lists.
+void sortRows(QList<QVariantMap> &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        const auto key = [](const QVariantMap &r) {
+            return std::make_tuple(r.value("SEQ").toInt(), r.value("EMPRESA").toLongLong(),
+                                   r.value("FICHA").toLongLong());
+        };
+        return key(a) < key(b);
+    });
 }
 
-QList<QVariantMap> BudgetChecks::differentAmounts(const CheckContext &c)
+// The dotations whose budget differs in anything, read in one pass over the two tables; the
+// rows of each kind are made from them.
+QList<QVariantMap> offendingDotations(const CheckContext &c)
 {
     return c.lookup.rows(QStringLiteral(
-        "SELECT 7 AS SEQ, CAST('DOTAÇÃO COM VALOR DIFERENTE' AS VARCHAR(40)) AS TIPO, D.EMPRESA, "
-        "D.FICHA, D.DOTAC AS EXECUCAO, O.DOTAC AS ORCAMENTO, O.DOTAC - D.DOTAC AS DIFERENCA FROM "
-        "DESDIS D INNER JOIN DESORC O ON O.FICHA = D.FICHA WHERE COALESCE(D.DOTAC, 0) <> "
-        "COALESCE(O.DOTAC, 0) AND D.DOTAC > 0 "
-        "UNION ALL "
-        "SELECT 8 AS SEQ, CAST('DOTAÇÃO NÃO EXISTE NO ORÇAMENTO' AS VARCHAR(40)) AS TIPO, "
-        "D.EMPRESA, D.FICHA, D.DOTAC AS EXECUCAO, CAST(NULL AS NUMERIC(15,2)) AS ORCAMENTO, "
-        "CAST(NULL AS NUMERIC(15,2)) AS DIFERENCA FROM DESDIS D WHERE D.DOTAC > 0 AND NOT EXISTS "
-        "(SELECT 1 FROM DESORC O WHERE O.FICHA = D.FICHA) "
-        "ORDER BY 1, 3, 4"));
+        "SELECT D.EMPRESA, D.FICHA, D.DOTAC, O.FICHA AS O_FICHA, O.DOTAC AS O_DOTAC, D.FUNCAO, "
+        "O.FUNCAO AS O_FUNCAO, D.SUBFUNCAO, O.SUBFUNCAO AS O_SUBFUNCAO, D.PROGRAMA, O.PROGRAMA AS "
+        "O_PROGRAMA, D.PROJATIV, O.PROJATIV AS O_PROJATIV, SUBSTRING(D.CATEC FROM 1 FOR 9) AS "
+        "CATEC, SUBSTRING(O.CATEC FROM 1 FOR 9) AS O_CATEC, D.FONGRUPO, O.FONGRUPO AS O_FONGRUPO "
+        "FROM DESDIS D LEFT JOIN DESORC O ON O.FICHA = D.FICHA WHERE (O.FICHA IS NULL AND "
+        "D.DOTAC > 0) OR (O.FICHA IS NOT NULL AND (COALESCE(D.FUNCAO, '') <> COALESCE(O.FUNCAO, "
+        "'') OR COALESCE(D.SUBFUNCAO, '') <> COALESCE(O.SUBFUNCAO, '') OR COALESCE(D.PROGRAMA, "
+        "'') <> COALESCE(O.PROGRAMA, '') OR COALESCE(D.PROJATIV, '') <> COALESCE(O.PROJATIV, '') "
+        "OR COALESCE(SUBSTRING(D.CATEC FROM 1 FOR 9), '') <> COALESCE(SUBSTRING(O.CATEC FROM 1 "
+        "FOR 9), '') OR COALESCE(D.FONGRUPO, '') <> COALESCE(O.FONGRUPO, '') OR "
+        "(COALESCE(D.DOTAC, 0) <> COALESCE(O.DOTAC, 0) AND D.DOTAC > 0)))"));
+}
+
+} // namespace
+
+QList<QVariantMap> BudgetChecks::differentCharacteristics(const QList<QVariantMap> &dotations)
+{
+    QList<QVariantMap> rows;
+    for (const QVariantMap &d : dotations) {
+        if (d.value("O_FICHA").isNull())
+            continue;
+        for (const Characteristic &k : kCharacteristics) {
+            const QString column = QString::fromLatin1(k.column);
+            const QString execution = d.value(column).toString();
+            const QString budget = d.value(QStringLiteral("O_") + column).toString();
+            if (execution == budget)
+                continue;
+            rows.append({{"SEQ", k.seq},
+                         {"TIPO", QString::fromUtf8(k.type)},
+                         {"EMPRESA", d.value("EMPRESA")},
+                         {"FICHA", d.value("FICHA")},
+                         {"EXECUCAO", execution},
+                         {"ORCAMENTO", budget}});
+        }
+    }
+    sortRows(rows);
+    return rows;
+}
+
+QList<QVariantMap> BudgetChecks::differentAmounts(const QList<QVariantMap> &dotations)
+{
+    QList<QVariantMap> rows;
+    for (const QVariantMap &d : dotations) {
+        const bool budgeted = !d.value("O_FICHA").isNull();
+        const qint64 execution = CheckReport::hundredths(d.value("DOTAC"));
+        const qint64 budget = CheckReport::hundredths(d.value("O_DOTAC"));
+        if (execution <= 0 || (budgeted && execution == budget))
+            continue;
+        QVariantMap row{{"SEQ", budgeted ? 7 : 8},
+                        {"TIPO", budgeted ? QStringLiteral("DOTAÇÃO COM VALOR DIFERENTE")
+                                          : QStringLiteral("DOTAÇÃO NÃO EXISTE NO ORÇAMENTO")},
+                        {"EMPRESA", d.value("EMPRESA")},
+                        {"FICHA", d.value("FICHA")},
+                        {"EXECUCAO", d.value("DOTAC")}};
+        if (budgeted) {
+            row.insert("ORCAMENTO", d.value("O_DOTAC"));
+            const qint64 difference = budget - execution;
+            row.insert("DIFERENCA", QStringLiteral("%1%2.%3")
+                                        .arg(difference < 0 ? QStringLiteral("-") : QString())
+                                        .arg(std::abs(difference) / 100)
+                                        .arg(std::abs(difference) % 100, 2, 10, QLatin1Char('0')));
+        }
+        rows.append(row);
+    }
+    sortRows(rows);
+    return rows;
 }
 
 CheckVerdict BudgetChecks::dotations(const CheckContext &c)
 {
-    const QList<QVariantMap> characteristics = differentCharacteristics(c);
-    const QList<QVariantMap> amounts = differentAmounts(c);
+    const QList<QVariantMap> dotations = offendingDotations(c);
+    const QList<QVariantMap> characteristics = differentCharacteristics(dotations);
+    const QList<QVariantMap> amounts = differentAmounts(dotations);
     if (characteristics.isEmpty() && amounts.isEmpty())
         return CheckVerdict::go();
 

@@ -20,10 +20,11 @@ public:
     static CheckVerdict balancedSources(const CheckContext &c);    // 24
     static CheckVerdict dotations(const CheckContext &c);          // 27
 
-    // The rows of check 27: characteristics that differ (types 1 to 6), then the dotation
-    // amounts (7: different value, 8: not in the budget).
-    static QList<QVariantMap> differentCharacteristics(const CheckContext &c);
-    static QList<QVariantMap> differentAmounts(const CheckContext &c);
+    // The rows of check 27 from the dotations whose budget differs: characteristics that differ
+    // (types 1 to 6), then the dotation amounts (7: different value, 8: not in the budget), each
+    // list by type, entity and dotation.
+    static QList<QVariantMap> differentCharacteristics(const QList<QVariantMap> &dotations);
+    static QList<QVariantMap> differentAmounts(const QList<QVariantMap> &dotations);
 };
 
 } // namespace zolt::sagres

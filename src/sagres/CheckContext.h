@@ -5,6 +5,8 @@
 #include "shell/Prompter.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace zolt::sagres {
 
@@ -28,6 +30,8 @@ struct CheckContext
     ErrorLog &log;
     CourtTables &courtTables;
     CheckReportSink *reports = nullptr; // none: the reports are not shown
+    // The duplicated budget unit codes, once listed in this run (checks 8 and 12 share them).
+    mutable std::optional<QStringList> duplicatedUnitCodes;
 
     // The title of the messages that stop the run over a data problem.
     static QString stopTitle() { return QStringLiteral("Lançamento interrompido!!!"); }

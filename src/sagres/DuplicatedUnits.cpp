@@ -134,7 +134,9 @@ QList<QVariantMap> DuplicatedUnits::dotations(const QStringList &codes) const
 
 bool DuplicatedUnits::UNIDADE_ORCAMENTARIA_DUPLICADA()
 {
-    const QStringList codes = duplicatedCodes(listedUnits());
+    if (!m_context.duplicatedUnitCodes)
+        m_context.duplicatedUnitCodes = duplicatedCodes(listedUnits());
+    const QStringList codes = *m_context.duplicatedUnitCodes;
     if (codes.isEmpty())
         return false;
     const QList<QVariantMap> detailRows = details(codes);

@@ -54,6 +54,8 @@ CheckVerdict JournalChecks::closed(const CheckContext &c)
                      CheckContext::attentionTitle(), MessageIcon::Information);
 }
 
+// Entries without identification are few: they are found by that key, not by the period's
+// dates (hence "+ 0").
 CheckVerdict JournalChecks::routineEntries(const CheckContext &c)
 {
     const QString sql =
@@ -61,7 +63,7 @@ CheckVerdict JournalChecks::routineEntries(const CheckContext &c)
                        "A.IE >= 4 AND A.IE < 32 THEN '2' WHEN A.IE >= 32 THEN '3' ELSE '0' END "
                        "AS TIPO, E.CODLO_TCE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE P ON "
                        "P.BALCO = A.BALCO INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG WHERE "
-                       "A.DATAE BETWEEN ") +
+                       "A.DATAE + 0 BETWEEN ") +
         c.run.sDtIni + QStringLiteral(" AND ") + c.run.sDtFim +
         QStringLiteral(" AND A.BALCO IS NOT NULL AND A.SEQ_SAGRES IS NULL") +
         c.run.entityFilterFor(QStringLiteral("E.EMPRESA")) +

@@ -57,6 +57,9 @@ CheckVerdict PaymentChecks::authorizers(const CheckContext &c)
                        "DESDIS B ON B.FICHA = A.FICHA WHERE A.VADEM > 0 AND") +
         period(c, QStringLiteral("A.DATAE")) + QStringLiteral("AND B.EXTRA = 'N'") +
         c.run.entityFilterFor(QStringLiteral("B.EMPRESA")) +
+        // Only units with more than one authorizer at all can have two at a date.
+        QStringLiteral(" AND B.CODLO IN (SELECT Y.UNIDADE FROM TCEPI_ORDENADOR Y GROUP BY "
+                       "Y.UNIDADE HAVING COUNT(*) > 1)") +
         QStringLiteral(" AND (SELECT COUNT(*) FROM TCEPI_ORDENADOR Z INNER JOIN "
                        "TCEPI_AGENTEPOLITICO G ON G.CODIGO = Z.CODIGO_AG WHERE Z.UNIDADE = "
                        "B.CODLO AND A.DATAE BETWEEN Z.DTINI AND COALESCE(Z.DTFIM, A.DATAE)) > 1 "
@@ -108,16 +111,18 @@ CheckVerdict PaymentChecks::apportionedPayments(const CheckContext &c)
 // A commitment with apportioned payments and nothing paid in the period differs as well.
 CheckVerdict PaymentChecks::apportionedAmounts(const CheckContext &c)
 {
-    const QString paid = QStringLiteral("(SELECT SUM(A.VAPAG) FROM DESSUB A WHERE A.PKEMP = "
-                                        "B.PKEMP AND") +
-                         period(c, QStringLiteral("A.DTPAG")) + QStringLiteral(")");
-    const QString sql = QStringLiteral("SELECT B.PKEMP, B.NEMPG, SUM(B.VALOR) AS RATEIO, ") + paid +
-                        QStringLiteral(" AS DESSUB, SUM(B.VALOR) - COALESCE(") + paid +
-                        QStringLiteral(", 0) AS DIF FROM RATEIO_PAGAMENTO B WHERE") +
-                        period(c, QStringLiteral("B.DTLAN")) +
-                        QStringLiteral("AND B.ITEM <> '99999' GROUP BY B.PKEMP, B.NEMPG HAVING "
-                                       "CAST(SUM(B.VALOR) AS NUMERIC(14,2)) <> CAST(COALESCE(") +
-                        paid + QStringLiteral(", 0) AS NUMERIC(14,2)) ORDER BY B.PKEMP");
+    // The two sums are taken once each, by their date indexes, and then matched.
+    const QString sql =
+        QStringLiteral("SELECT R.PKEMP, R.NEMPG, R.RATEIO, P.PAGO AS DESSUB, R.RATEIO - "
+                       "COALESCE(P.PAGO, 0) AS DIF FROM (SELECT B.PKEMP, B.NEMPG, SUM(B.VALOR) AS "
+                       "RATEIO FROM RATEIO_PAGAMENTO B WHERE") +
+        period(c, QStringLiteral("B.DTLAN")) +
+        QStringLiteral("AND B.ITEM <> '99999' GROUP BY B.PKEMP, B.NEMPG) R LEFT JOIN (SELECT "
+                       "A.PKEMP, SUM(A.VAPAG) AS PAGO FROM DESSUB A WHERE") +
+        period(c, QStringLiteral("A.DTPAG")) +
+        QStringLiteral("GROUP BY A.PKEMP) P ON P.PKEMP = R.PKEMP WHERE CAST(R.RATEIO AS "
+                       "NUMERIC(14,2)) <> CAST(COALESCE(P.PAGO, 0) AS NUMERIC(14,2)) ORDER BY "
+                       "R.PKEMP");
     const QList<QVariantMap> rows = c.lookup.rows(sql);
     if (rows.isEmpty())
         return CheckVerdict::go();

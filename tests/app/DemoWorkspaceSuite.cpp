@@ -11,6 +11,9 @@ void DemoWorkspaceSuite::SetUpTestSuite()
     s_dir = std::make_unique<TempDir>();
     demo::DemoOptions options;
     options.dir = workspace();
+    // The window tests follow runs without questions; the reports of the checks are tried on
+    // faults of their own.
+    options.reportFaults = false;
     demo::DemoWorkspace::create(options);
 }
 

@@ -1,4 +1,5 @@
 #include "DemoWorkspaceSuite.h"
+#include "app/ReportPreviewDialog.h"
 #include "app/StartupSequence.h"
 #include "app/StatusListModel.h"
 #include "app/TFrmPesquisaEmpresa.h"
@@ -7,6 +8,7 @@
 #include "cli/CliApplication.h"
 #include "cli/ExitCode.h"
 #include "support/QStringPrinter.h"
+#include "demo/DemoFaults.h"
 #include "data/Tdm.h"
 #include "relationships/EntitySearch.h"
 #include "sagres/GenerationParameters.h"
@@ -468,4 +470,35 @@ TEST_F(GenerationWindow, TypedEntityCodeResolvesLikeTheSearch)
     EXPECT_EQ(m_prompter.texts(), QStringList{"Entidade Contábil 999 não encontrada!"});
     EXPECT_TRUE(w->lblNome()->text().isEmpty());
     EXPECT_FALSE(w->lastResult().has_value()); // no run started
+}
+
+// A check that reports shows its report in the preview, over the window, and the run goes on
+// once the preview is closed and the question answered.
+TEST_F(GenerationWindow, CheckReportOpensInThePreview)
+{
+    QSqlQuery q(db());
+    for (const QString &statement : demo::DemoFaults::find("dotacao-orcamento")->statements(2016))
+        ASSERT_TRUE(q.exec(statement)) << statement.toStdString();
+    TfrmGeraArquivoXML *w = openWindow();
+    ASSERT_NE(w, nullptr);
+    fillInputs(w, 0, folder(QStringLiteral("com-relatorio")));
+    m_prompter.setDefaultAnswer(1); // "Deseja Gerar os Arquivos mesmo Assim?" Yes
+    QString previewTitle;
+    int previewPages = 0;
+    whenModal<app::ReportPreviewDialog>([&](app::ReportPreviewDialog *preview) {
+        previewTitle = preview->windowTitle();
+        previewPages = preview->pages().pageCount();
+        preview->close();
+    });
+    w->btnGeraArq()->click();
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE DESORC SET DOTAC = DOTAC - 1000 WHERE FICHA = "
+                                      "(SELECT FIRST 1 D.FICHA FROM DESDIS D INNER JOIN DESORC O "
+                                      "ON O.FICHA = D.FICHA WHERE D.EMPRESA = 1 AND D.DOTAC > 0 "
+                                      "ORDER BY D.FICHA)")));
+
+    EXPECT_EQ(previewTitle, QStringLiteral("INCONSISTÊNCIA NAS CARACTERISTICAS DA FICHA"));
+    EXPECT_GE(previewPages, 1);
+    ASSERT_TRUE(w->lastResult().has_value());
+    EXPECT_NE(w->lastResult()->status, Status::StoppedByCheck);
+    EXPECT_EQ(m_prompter.texts().value(0), QStringLiteral("Deseja Gerar os Arquivos mesmo Assim?"));
 }

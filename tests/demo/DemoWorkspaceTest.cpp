@@ -229,12 +229,12 @@ TEST_P(DemoChecks, NothingStopsADelivery)
         {"no closing entries", "SELECT IIF(COUNT(*) = 0, 1, 0) FROM CONDIA_TCE WHERE IE IN (33, "
                                "34) AND DATAE = '31.12." +
                                    year + "'"},
+        // The amount of one dotation differs on purpose (a deliberate fault, counted below).
         {"budget and execution differ",
          "SELECT COUNT(*) FROM DESDIS D LEFT JOIN DESORC O ON O.FICHA = D.FICHA WHERE (D.DOTAC > "
          "0 AND O.FICHA IS NULL) OR O.FUNCAO <> D.FUNCAO OR O.SUBFUNCAO <> D.SUBFUNCAO OR "
          "O.PROGRAMA <> D.PROGRAMA OR O.PROJATIV <> D.PROJATIV OR O.FONGRUPO <> D.FONGRUPO OR "
-         "SUBSTRING(O.CATEC FROM 1 FOR 9) <> SUBSTRING(D.CATEC FROM 1 FOR 9) OR O.DOTAC <> "
-         "D.DOTAC"},
+         "SUBSTRING(O.CATEC FROM 1 FOR 9) <> SUBSTRING(D.CATEC FROM 1 FOR 9)"},
         {"opening payable without its commitment",
          "SELECT COUNT(*) FROM (SELECT DISTINCT UG, CODLO, ANO_DOC, NDOC FROM CONDIA_TCE WHERE "
          "CODLO IS NOT NULL AND IE = 1 AND (BALCO LIKE '53%' OR BALCO LIKE '63%')) C WHERE NOT "
@@ -297,10 +297,16 @@ TEST(DemoWorkspace, CarriesTheDeliberateFaultsItReports)
          "SELECT COUNT(DISTINCT D.CODLO) FROM DESPES A JOIN DESDIS D ON D.FICHA = A.FICHA WHERE "
          "D.EXTRA = 'N' AND NOT EXISTS (SELECT 1 FROM TCEPI_ORDENADOR O WHERE O.UNIDADE = "
          "D.CODLO)"},
+        {"payable of an extinct unit",
+         "SELECT COUNT(*) FROM DESPES P WHERE P.CODLO_ANT IS NOT NULL AND NOT EXISTS (SELECT 1 "
+         "FROM TABUNIDADE T WHERE T.CODLO = P.CODLO_ANT)"},
+        {"dotation whose budget differs",
+         "SELECT COUNT(*) FROM DESDIS D JOIN DESORC O ON O.FICHA = D.FICHA WHERE D.DOTAC <> "
+         "O.DOTAC"},
     };
     for (const auto &[name, sql] : faults)
         EXPECT_EQ(suite.number(QString::fromLatin1(sql)), 1) << name;
-    EXPECT_EQ(w.summary.filter(QStringLiteral("falha proposital: ")).size(), 9);
+    EXPECT_EQ(w.summary.filter(QStringLiteral("falha proposital: ")).size(), 11);
 }
 
 TEST(DemoWorkspace, SummaryCountsWhatWasWritten)

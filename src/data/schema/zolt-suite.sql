@@ -632,6 +632,9 @@ CREATE INDEX IX_CONDIA_TCE_SEQ_SAGRES ON CONDIA_TCE (SEQ_SAGRES);
    then their lines within the month's entry numbers. The month-by-month balance of an account
    reads the journal by account prefix through the same index. */
 CREATE INDEX IX_CONDIA_TCE_BALCO_SEQ ON CONDIA_TCE (BALCO, SEQ_SAGRES);
+/* The opening entries (types 1 and 2) are read by their type, a few lines of the year's journal:
+   the budget balanced by source, the bank account types and the units of carried-over payables. */
+CREATE INDEX IX_CONDIA_TCE_IE ON CONDIA_TCE (IE);
 
 /* ---------------------------------------------------------------- module-owned registers */
 
