@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A delivery onto a really full disk: a tiny tmpfs mounted in a user namespace of our own (no
-# root needed) as the output folder. The run must fail with "disco cheio" and the document's
-# path, keep the document that was there, leave no temporary file and claim no output.
+# root needed) as the output folder. The run must fail with "disco cheio" and the path of the
+# file it could not write, keep the document that was there, leave no temporary file and claim
+# no output.
 # Exit 77 (skipped) where the kernel does not allow unprivileged user namespaces.
 set -u
 cli=$1
@@ -29,7 +30,8 @@ status=$?
 [[ $status == 77 ]] && { echo "tmpfs mount refused: skipped"; exit 77; }
 fail() { echo "FAIL: $*"; echo "--- stderr"; cat "$work/stderr"; exit 1; }
 [[ $(cat "$work/code") == 70 ]] || fail "exit code $(cat "$work/code"), expected 70"
-grep -q 'Não foi possível gravar o arquivo ".*/out/1/CadastrosAuxiliares.xml": disco cheio.' \
+# The first file of the run to meet the full disk (a check's report, or a document) is named.
+grep -q 'Não foi possível gravar o arquivo ".*/out/1/[^"]*": disco cheio.' \
   "$work/stderr" || fail "no \"disco cheio\" message with the path"
 grep -q 'Arquivos Gerados' "$work/stderr" && fail "an end line claims output"
 [[ $(cat "$work/files") == CadastrosAuxiliares.xml ]] || fail "files left: $(cat "$work/files")"
