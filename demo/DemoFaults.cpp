@@ -1,6 +1,7 @@
 #include "demo/DemoFaults.h"
 
 #include "demo/DemoError.h"
+#include "demo/DemoOpeningFaults.h"
 #include "demo/DemoTransaction.h"
 
 #include <QDir>
@@ -194,6 +195,11 @@ QStringList none(int)
     return {};
 }
 
+QStringList openingEntries(QSqlDatabase &db, int year)
+{
+    return DemoOpeningFaults::apply(db, year).descriptions;
+}
+
 } // namespace
 
 const QList<DemoFaults::Fault> &DemoFaults::all()
@@ -242,6 +248,10 @@ const QList<DemoFaults::Fault> &DemoFaults::all()
          false, bankAccountType, nullptr},
         {"unidade-resto", 30, "01", "unidade dos restos a pagar da abertura diferente do empenho",
          false, payableUnit, nullptr},
+        {"abertura", 29, "01",
+         "lançamentos de abertura a corrigir em \"Utilitários SAGRES\" (tipo da conta bancária, "
+         "unidade dos restos a pagar)",
+         false, none, nullptr, openingEntries},
     };
     return faults;
 }
@@ -277,6 +287,10 @@ QStringList DemoFaults::applyToDatabase(QSqlDatabase &db, int year, const QStrin
             continue;
         for (const QString &statement : fault.statements(year))
             transaction.execute(statement);
+        if (fault.apply) {
+            for (const QString &line : fault.apply(db, year))
+                summary << QStringLiteral("falha proposital: ") + line;
+        }
         summary << QStringLiteral("falha proposital: %1 (verificação %2%3)")
                        .arg(QString::fromUtf8(fault.description))
                        .arg(fault.check)

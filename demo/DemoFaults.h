@@ -24,6 +24,9 @@ public:
         bool byDefault;
         QStringList (*statements)(int year); // SQL run in one transaction; may be empty
         const char *courtFileRemoved;        // a court table file taken away, or null
+        // Faults made by a routine of their own (inside the same transaction); returns their
+        // summary lines.
+        QStringList (*apply)(QSqlDatabase &db, int year) = nullptr;
     };
 
     static const QList<Fault> &all();
