@@ -74,8 +74,12 @@ QString UnrelatedCommand::render(const UnrelatedCodes::Result &result, bool csv)
         }
         return text;
     }
+    // With a court table missing or unreadable only the empty codes were judged.
     if (result.items.isEmpty())
-        return QStringLiteral("Nenhuma pendência de relacionamento.\n");
+        return result.listProblems.isEmpty()
+                   ? QStringLiteral("Nenhuma pendência de relacionamento.\n")
+                   : QStringLiteral("Nenhum código vazio; os códigos informados não foram "
+                                    "conferidos com a tabela do TCE.\n");
     QList<int> widths;
     for (const QString &title : kHeader)
         widths << int(title.size());

@@ -53,6 +53,11 @@ TEST(UnrelatedCommand, RendersAlignedTextAndQuotedCsv)
     EXPECT_EQ(text[3], QStringLiteral("2 pendência(s)."));
     EXPECT_EQ(cli::UnrelatedCommand::render({}, false),
               QStringLiteral("Nenhuma pendência de relacionamento.\n"));
+    // A court table that could not be read: only the empty codes were judged, so no
+    // all-clear.
+    UnrelatedCodes::Result partial;
+    partial.listProblems << QStringLiteral("tabela ilegível");
+    EXPECT_FALSE(cli::UnrelatedCommand::render(partial, false).contains(QStringLiteral("Nenhuma pendência")));
 }
 
 TEST(UnrelatedCommand, ListsTheInstallationsUnrelatedRevenuesAndCategories)
