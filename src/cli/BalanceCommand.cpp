@@ -8,6 +8,7 @@
 #include "data/DatabaseError.h"
 #include "data/QueryReader.h"
 #include "shell/config/ConfigError.h"
+#include "util/TextRoutines.h"
 
 namespace zolt::cli {
 
@@ -50,9 +51,12 @@ int check(const OptionParser &parser, QTextStream &out, QTextStream &err)
         type == QLatin1String("1") && !parser.isSet(QStringLiteral("no-consolidated"));
     CliPrompter prompter(err, QString());
     AccountBalanceCheck balance(connection->database(), prompter);
+    // "Nothing found" only once every input passed the window's checks; an incomplete
+    // account is bad input like a missing entity.
+    const bool complete = util::SO_NUMEROS(request.account).size() > 8;
     if (!balance.visualizar(request))
-        return balance.rows().isEmpty() && !request.entity.isEmpty() && !request.unit.isEmpty() &&
-                       !type.isEmpty()
+        return balance.rows().isEmpty() && complete && !request.entity.isEmpty() &&
+                       !request.unit.isEmpty() && !type.isEmpty()
                    ? ExitCode::NothingToExport
                    : ExitCode::BadUsage;
     out << QStringLiteral("M.\tCONTA\tTÍTULO\tDÉBITO\tCRÉDITO\tSALDO") << Qt::endl;
@@ -85,6 +89,9 @@ int BalanceCommand::run(const QStringList &arguments, QTextStream &out, QTextStr
     });
     if (const auto early = parser.parse(arguments, out, err))
         return *early;
+    if (!parser.positional().isEmpty())
+        return parser.usageError(
+            err, QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first()));
     if (!parser.isSet(QStringLiteral("account")) || !parser.isSet(QStringLiteral("entity")))
         return parser.usageError(err, QStringLiteral("Informe --account e --entity."));
     try {

@@ -73,6 +73,9 @@ int OpeningCheckCommand::run(const QStringList &arguments, QTextStream &out, QTe
                                            "janeiro parariam), 70 falha."));
     if (const auto early = parser.parse(arguments, out, err))
         return *early;
+    if (!parser.positional().isEmpty())
+        return parser.usageError(
+            err, QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first()));
     try {
         return analyse(out, err);
     } catch (const data::DatabaseError &error) {

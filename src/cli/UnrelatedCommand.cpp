@@ -30,6 +30,18 @@ QStringList cells(const UnrelatedCodes::Item &item)
     return {item.kind, item.entity, item.key, item.code, item.name, item.courtCode, item.reason};
 }
 
+// A line break typed into a name would split the table's row; on screen it is a space.
+QStringList tableCells(const UnrelatedCodes::Item &item)
+{
+    QStringList row = cells(item);
+    for (QString &cell : row) {
+        cell.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        cell.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        cell.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return row;
+}
+
 QString csvCell(const QString &value)
 {
     if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) &&
@@ -74,13 +86,17 @@ QString UnrelatedCommand::render(const UnrelatedCodes::Result &result, bool csv)
         }
         return text;
     }
+    // With a court table missing or unreadable only the empty codes were judged.
     if (result.items.isEmpty())
-        return QStringLiteral("Nenhuma pendência de relacionamento.\n");
+        return result.listProblems.isEmpty()
+                   ? QStringLiteral("Nenhuma pendência de relacionamento.\n")
+                   : QStringLiteral("Nenhum código vazio; os códigos informados não foram "
+                                    "conferidos com a tabela do TCE.\n");
     QList<int> widths;
     for (const QString &title : kHeader)
         widths << int(title.size());
     for (const UnrelatedCodes::Item &item : result.items) {
-        const QStringList row = cells(item);
+        const QStringList row = tableCells(item);
         for (int i = 0; i < row.size(); ++i)
             widths[i] = std::max(widths[i], int(row[i].size()));
     }
@@ -92,7 +108,7 @@ QString UnrelatedCommand::render(const UnrelatedCodes::Result &result, bool csv)
     };
     text += line(kHeader);
     for (const UnrelatedCodes::Item &item : result.items)
-        text += line(cells(item));
+        text += line(tableCells(item));
     text += QStringLiteral("%1 pendência(s).\n").arg(result.items.size());
     return text;
 }

@@ -39,10 +39,19 @@ QStringList problemsOf(const AgentListingRow &row)
 QString csvCell(QString cell)
 {
     if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char('"')) ||
-        cell.contains(QLatin1Char('\n'))) {
+        cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
         cell.replace(QStringLiteral("\""), QStringLiteral("\"\""));
         return QLatin1Char('"') + cell + QLatin1Char('"');
     }
+    return cell;
+}
+
+// A line break typed into a name would split the table's row; on screen it is a space.
+QString oneLine(QString cell)
+{
+    cell.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    cell.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    cell.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return cell;
 }
 
@@ -111,8 +120,12 @@ QStringList AgentListing::cells(const AgentListingRow &r)
 QString AgentListing::table(const QList<AgentListingRow> &rows)
 {
     QList<QStringList> lines{header()};
-    for (const AgentListingRow &row : rows)
-        lines << cells(row);
+    for (const AgentListingRow &row : rows) {
+        QStringList line;
+        for (const QString &cell : cells(row))
+            line << oneLine(cell);
+        lines << line;
+    }
     QList<qsizetype> widths(header().size(), 0);
     for (const QStringList &line : lines) {
         for (qsizetype i = 0; i < line.size(); ++i)

@@ -29,7 +29,10 @@ QString listProblem(const CourtCodeList &list, const QString &folder)
                              ? QStringLiteral("Arquivo %1 não encontrado na pasta %2")
                                    .arg(CourtCodeList::fileName(list.kind()), folder)
                              : list.problem().simplified();
-    return what + QStringLiteral(": só os códigos vazios foram conferidos.");
+    QString reason = what;
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason + QStringLiteral(": só os códigos vazios foram conferidos.");
 }
 
 QString text(const data::DataSet &rows, int row, const char *field)

@@ -51,8 +51,19 @@ TEST(UnrelatedCommand, RendersAlignedTextAndQuotedCsv)
     EXPECT_EQ(text[1].indexOf(QStringLiteral("ITBI")), nameColumn);
     EXPECT_EQ(text[2].indexOf(QStringLiteral("COMBUSTÍVEIS")), nameColumn);
     EXPECT_EQ(text[3], QStringLiteral("2 pendência(s)."));
+    // A line break inside a name keeps the row on one line.
+    UnrelatedCodes::Result broken;
+    broken.items << UnrelatedCodes::Item{"RECEITA", "1", "13", "1112.09.00", "TAXA\r\nDE LIXO",
+                                         "", UnrelatedCodes::emptyReason()};
+    EXPECT_TRUE(cli::UnrelatedCommand::render(broken, false).contains(QStringLiteral("TAXA DE LIXO")));
+    EXPECT_EQ(cli::UnrelatedCommand::render(broken, false).count(QLatin1Char('\n')), 3);
     EXPECT_EQ(cli::UnrelatedCommand::render({}, false),
               QStringLiteral("Nenhuma pendência de relacionamento.\n"));
+    // A court table that could not be read: only the empty codes were judged, so no
+    // all-clear.
+    UnrelatedCodes::Result partial;
+    partial.listProblems << QStringLiteral("tabela ilegível");
+    EXPECT_FALSE(cli::UnrelatedCommand::render(partial, false).contains(QStringLiteral("Nenhuma pendência")));
 }
 
 TEST(UnrelatedCommand, ListsTheInstallationsUnrelatedRevenuesAndCategories)

@@ -303,7 +303,10 @@ TEST_F(RegistryTest, ListingShowsEveryTermAndWhatTheDeliveryWouldRefuse)
          "VALUES (1, 1, '0101', '2014-01-02', '2013-12-31')",
          "INSERT INTO TCEPI_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) "
          "VALUES (1, 1, '0909', '2014-01-02')",
-         "UPDATE TCEPI_AGENTEPOLITICO SET NOME = 'BRUNO; \"SEM\" TIPO' WHERE CODIGO = 2"});
+         "UPDATE TCEPI_AGENTEPOLITICO SET NOME = 'BRUNO; \"SEM\" TIPO' WHERE CODIGO = 2",
+         "INSERT INTO TCEPI_AGENTEPOLITICO (CODIGO, CPF, NOME, TIPO, DATA) VALUES (40, "
+         "'111.444.777-35', 'CARLOS' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'QUEBRADO', '5', "
+         "'2014-01-02')"});
     const QList<AgentListingRow> rows = AgentListing::read(s_suite->db());
     QStringList lines;
     for (const AgentListingRow &row : rows)
@@ -318,7 +321,12 @@ TEST_F(RegistryTest, ListingShowsEveryTermAndWhatTheDeliveryWouldRefuse)
     EXPECT_TRUE(csv.startsWith("CODIGO;CPF;NOME;TIPO;CADASTRO;FUNCAO;UNIDADE;NOME_UNIDADE;INICIO;"
                                "FIM;PENDENCIAS\n"));
     EXPECT_TRUE(csv.contains("2;529.982.247-25;\"BRUNO; \"\"SEM\"\" TIPO\";;;;;;;;"));
+    // A line break inside a name: quoted in the CSV, a space in the table.
+    EXPECT_TRUE(csv.contains("40;111.444.777-35;\"CARLOS\r\nQUEBRADO\";")) << csv.toStdString();
     const QString table = AgentListing::table(rows);
     EXPECT_EQ(table.count('\n'), rows.size() + 1);
+    EXPECT_FALSE(table.contains('\r'));
+    EXPECT_TRUE(table.contains("CARLOS QUEBRADO"));
     EXPECT_TRUE(table.startsWith("CODIGO  CPF"));
+    s_suite->exec({"DELETE FROM TCEPI_AGENTEPOLITICO WHERE CODIGO = 40"});
 }

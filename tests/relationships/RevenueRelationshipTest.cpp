@@ -6,6 +6,8 @@
 #include "relationships/UnrelatedCodes.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
 
 using namespace zolt;
 using namespace zolt::relationships;
@@ -225,4 +227,15 @@ TEST_F(RevenueRelationshipTest, UnrelatedListingNamesWhatTheWindowsShowInRed)
     result = UnrelatedCodes::find(db(), tables());
     ASSERT_EQ(result.listProblems.size(), 1);
     EXPECT_TRUE(result.listProblems[0].contains(QStringLiteral("TCEPI_SUBELEMDESP_2014.XML")));
+
+    // An empty file: the reader's own sentence, joined without a doubled stop.
+    QFile empty(QDir(tables()).filePath(QStringLiteral("TCEPI_SUBELEMDESP_2014.XML")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    result = UnrelatedCodes::find(db(), tables());
+    ASSERT_EQ(result.listProblems.size(), 1);
+    EXPECT_TRUE(result.listProblems[0].contains(QStringLiteral("vazio")))
+        << result.listProblems[0].toStdString();
+    EXPECT_FALSE(result.listProblems[0].contains(QStringLiteral(".:")))
+        << result.listProblems[0].toStdString();
 }
