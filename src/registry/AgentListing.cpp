@@ -1,11 +1,11 @@
 #include "registry/AgentListing.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "registry/AgentKinds.h"
 #include "util/CpfCnpj.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace zolt::registry {
@@ -54,8 +54,6 @@ QList<AgentListingRow> AgentListing::read(const QSqlDatabase &db)
         "SELECT 'GESTOR' AS FUNCAO, G.CODIGO_AG, G.UNIDADE, G.DTINI, G.DTFIM FROM TCEPI_GESTOR G"
         " UNION ALL SELECT 'ORDENADOR', O.CODIGO_AG, O.UNIDADE, O.DTINI, O.DTFIM"
         " FROM TCEPI_ORDENADOR O");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const QString sql =
         QStringLiteral("SELECT A.CODIGO, A.CPF, A.NOME, A.TIPO, A.DATA, X.FUNCAO, X.UNIDADE,"
                        " U.NOME AS NOME_UNIDADE, X.DTINI, X.DTFIM FROM TCEPI_AGENTEPOLITICO A"
@@ -64,8 +62,7 @@ QList<AgentListingRow> AgentListing::read(const QSqlDatabase &db)
         QStringLiteral(") X ON X.CODIGO_AG = A.CODIGO"
                        " LEFT JOIN TABUNIDADE U ON U.CODLO = X.UNIDADE"
                        " ORDER BY A.NOME, A.CODIGO, X.FUNCAO, X.UNIDADE, X.DTINI");
-    if (!q.exec(sql))
-        throw data::DatabaseError(q.lastError().text());
+    QSqlQuery q = data::SqlGateway::run(db, QStringLiteral("ler os agentes políticos"), sql);
     QList<AgentListingRow> rows;
     while (q.next()) {
         AgentListingRow row;

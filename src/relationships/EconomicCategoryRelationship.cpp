@@ -1,11 +1,11 @@
 #include "relationships/EconomicCategoryRelationship.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/TransactionGuard.h"
 #include "util/TextRoutines.h"
 
 #include <QMap>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace zolt::relationships {
@@ -231,20 +231,20 @@ bool EconomicCategoryRelationship::save()
 void EconomicCategoryRelationship::writeRows()
 {
     data::TransactionGuard guard(m_db);
-    QSqlQuery query(m_db);
-    if (!query.prepare(kUpdate))
-        throw data::DatabaseError(query.lastError().text());
     for (int row = 0; row < m_rows.rowCount(); ++row) {
         const QVariant code = m_rows.value(row, kCodTce);
         const QString catec = trimmed(m_rows.value(row, kCatec));
-        query.bindValue(0, isEmptyCode(code) ? QVariant(QMetaType(QMetaType::QString))
-                                             : QVariant(code.toString().trimmed()));
-        query.bindValue(1, m_rows.value(row, kElemento));
-        query.bindValue(2, m_rows.value(row, kDesdobro));
-        query.bindValue(3, m_rows.value(row, kCatec));
-        if (!query.exec())
-            throw RowFailure(
-                QStringLiteral("Categoria %1: %2").arg(catec, query.lastError().text()));
+        try {
+            data::SqlGateway::run(m_db, QStringLiteral("gravar a categoria econômica"), kUpdate,
+                                  QVariantList{isEmptyCode(code)
+                                                   ? QVariant(QMetaType(QMetaType::QString))
+                                                   : QVariant(code.toString().trimmed()),
+                                               m_rows.value(row, kElemento),
+                                               m_rows.value(row, kDesdobro),
+                                               m_rows.value(row, kCatec)});
+        } catch (const data::SqlError &error) {
+            throw RowFailure(QStringLiteral("Categoria %1: %2").arg(catec, error.engineText()));
+        }
     }
     guard.commit();
 }

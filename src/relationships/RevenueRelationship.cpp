@@ -1,11 +1,11 @@
 #include "relationships/RevenueRelationship.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "util/Error.h"
 #include "util/TextRoutines.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace zolt::relationships {
@@ -123,9 +123,9 @@ void RevenueRelationship::open()
 void RevenueRelationship::readEntities()
 {
     m_entityItems = {QStringLiteral("00 - CONSOLIDADO")};
-    QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA")))
-        throw data::DatabaseError(query.lastError().text());
+    QSqlQuery query =
+        data::SqlGateway::run(m_db, QStringLiteral("ler as entidades"),
+                              QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"));
     while (query.next()) {
         m_entityItems << QStringLiteral("%1 - %2")
                              .arg(data::SqlValue::read(query, 0).toInt(), 2, 10, QLatin1Char('0'))
