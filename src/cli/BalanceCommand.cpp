@@ -5,9 +5,7 @@
 #include "cli/OptionParser.h"
 #include "cli/SuiteDatabase.h"
 #include "corrections/AccountBalanceCheck.h"
-#include "data/DatabaseError.h"
 #include "data/QueryReader.h"
-#include "shell/config/ConfigError.h"
 
 namespace zolt::cli {
 
@@ -87,14 +85,7 @@ int BalanceCommand::run(const QStringList &arguments, QTextStream &out, QTextStr
         return *early;
     if (!parser.isSet(QStringLiteral("account")) || !parser.isSet(QStringLiteral("entity")))
         return parser.usageError(err, QStringLiteral("Informe --account e --entity."));
-    try {
-        return check(parser, out, err);
-    } catch (const data::DatabaseError &error) {
-        err << error.message() << Qt::endl;
-    } catch (const config::ConfigError &error) {
-        err << error.message() << Qt::endl;
-    }
-    return ExitCode::Failure;
+    return reportingWorkspaceFailures(err, [&] { return check(parser, out, err); });
 }
 
 } // namespace zolt::cli

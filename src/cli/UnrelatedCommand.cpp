@@ -2,17 +2,10 @@
 
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
-#include "data/DatabaseError.h"
-#include "data/FirebirdConnection.h"
-#include "shell/config/ConfigError.h"
-#include "shell/config/ConfigLocator.h"
-#include "shell/config/DatabaseFileTest.h"
-#include "shell/config/ImplementationSettings.h"
+#include "cli/SuiteDatabase.h"
 #include "shell/config/NativePath.h"
 #include "shell/config/PathCodes.h"
 #include "shell/config/PathResolver.h"
-
-#include <QDir>
 
 namespace zolt::cli {
 
@@ -106,33 +99,17 @@ int UnrelatedCommand::run(const QStringList &arguments, QTextStream &out, QTextS
     if (!parser.positional().isEmpty())
         return parser.usageError(
             err, QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first()));
-    try {
-        const config::ConfigLocator::Location ini =
-            config::ConfigLocator::locate(QStringLiteral("ZOLT.INI"));
-        if (ini.filePath.isEmpty()) {
-            err << QStringLiteral("Arquivo ZOLT.INI não encontrado em %1 (defina ZOLT_HOME).")
-                       .arg(QDir::toNativeSeparators(ini.folder))
-                << Qt::endl;
+    return reportingWorkspaceFailures(err, [&] {
+        const std::unique_ptr<data::FirebirdConnection> connection = openSuiteDatabase(err);
+        if (!connection)
             return ExitCode::Failure;
-        }
-        const config::PathResolver resolver = config::PathResolver::fromZoltIni();
-        const QString file = QStringLiteral("ZOLT") + resolver.keys().ano + QStringLiteral(".FDB");
-        data::FirebirdConnection connection(
-            config::DatabaseFileTest::location(resolver, file, QStringLiteral("B")),
-            config::ImplementationSettings::load().databaseAccount);
-        connection.open();
         const QString tables = config::nativePath(config::DEVOLVE_CAMINHO(QStringLiteral("TD")));
-        const UnrelatedCodes::Result result = UnrelatedCodes::find(connection.database(), tables);
+        const UnrelatedCodes::Result result = UnrelatedCodes::find(connection->database(), tables);
         for (const QString &problem : result.listProblems)
             err << problem << Qt::endl;
         out << render(result, parser.isSet(QStringLiteral("csv")));
         return ExitCode::Ok;
-    } catch (const data::DatabaseError &error) {
-        err << error.message() << Qt::endl;
-    } catch (const config::ConfigError &error) {
-        err << error.message() << Qt::endl;
-    }
-    return ExitCode::Failure;
+    });
 }
 
 } // namespace zolt::cli
