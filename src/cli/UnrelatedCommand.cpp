@@ -6,6 +6,7 @@
 #include "shell/config/NativePath.h"
 #include "shell/config/PathCodes.h"
 #include "shell/config/PathResolver.h"
+#include "util/TextTable.h"
 
 namespace zolt::cli {
 
@@ -21,16 +22,6 @@ const QStringList kHeader = {
 QStringList cells(const UnrelatedCodes::Item &item)
 {
     return {item.kind, item.entity, item.key, item.code, item.name, item.courtCode, item.reason};
-}
-
-QString csvCell(const QString &value)
-{
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) &&
-        !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
-        return value;
-    QString quoted = value;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QString help()
@@ -54,38 +45,16 @@ QString UnrelatedCommand::summary() const
 
 QString UnrelatedCommand::render(const UnrelatedCodes::Result &result, bool csv)
 {
-    QString text;
-    if (csv) {
-        QList<QStringList> rows{kHeader};
-        for (const UnrelatedCodes::Item &item : result.items)
-            rows << cells(item);
-        for (const QStringList &row : std::as_const(rows)) {
-            QStringList line;
-            for (const QString &value : row)
-                line << csvCell(value);
-            text += line.join(QLatin1Char(';')) + QLatin1Char('\n');
-        }
-        return text;
-    }
+    QList<QStringList> rows{kHeader};
+    for (const UnrelatedCodes::Item &item : result.items)
+        rows << cells(item);
+    if (csv)
+        return util::TextTable::csv(rows);
     if (result.items.isEmpty())
         return QStringLiteral("Nenhuma pendência de relacionamento.\n");
-    QList<int> widths;
-    for (const QString &title : kHeader)
-        widths << int(title.size());
-    for (const UnrelatedCodes::Item &item : result.items) {
-        const QStringList row = cells(item);
-        for (int i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], int(row[i].size()));
-    }
-    const auto line = [&widths](const QStringList &row) {
-        QStringList padded;
-        for (int i = 0; i < row.size(); ++i)
-            padded << (i + 1 < row.size() ? row[i].leftJustified(widths[i]) : row[i]);
-        return padded.join(QStringLiteral("  ")) + QLatin1Char('\n');
-    };
-    text += line(kHeader);
-    for (const UnrelatedCodes::Item &item : result.items)
-        text += line(cells(item));
+    QString text;
+    for (const QString &line : util::TextTable::alignedLines(rows))
+        text += line + QLatin1Char('\n');
     text += QStringLiteral("%1 pendência(s).\n").arg(result.items.size());
     return text;
 }

@@ -5,6 +5,7 @@
 #include "data/SqlValue.h"
 #include "registry/AgentKinds.h"
 #include "util/CpfCnpj.h"
+#include "util/TextTable.h"
 
 #include <QSqlQuery>
 
@@ -34,16 +35,6 @@ QStringList problemsOf(const AgentListingRow &row)
     if (!row.FUNCAO.isEmpty() && row.NOME_UNIDADE.isEmpty())
         problems << QStringLiteral("UNIDADE INEXISTENTE");
     return problems;
-}
-
-QString csvCell(QString cell)
-{
-    if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char('"')) ||
-        cell.contains(QLatin1Char('\n'))) {
-        cell.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        return QLatin1Char('"') + cell + QLatin1Char('"');
-    }
-    return cell;
 }
 
 } // namespace
@@ -110,31 +101,18 @@ QString AgentListing::table(const QList<AgentListingRow> &rows)
     QList<QStringList> lines{header()};
     for (const AgentListingRow &row : rows)
         lines << cells(row);
-    QList<qsizetype> widths(header().size(), 0);
-    for (const QStringList &line : lines) {
-        for (qsizetype i = 0; i < line.size(); ++i)
-            widths[i] = std::max(widths[i], line[i].size());
-    }
     QString text;
-    for (const QStringList &line : lines) {
-        QString out;
-        for (qsizetype i = 0; i < line.size(); ++i)
-            out += i + 1 < line.size() ? line[i].leftJustified(widths[i] + 2) : line[i];
-        text += out.trimmed() + QLatin1Char('\n');
-    }
+    for (const QString &line : util::TextTable::alignedLines(lines))
+        text += line.trimmed() + QLatin1Char('\n');
     return text;
 }
 
 QString AgentListing::csv(const QList<AgentListingRow> &rows)
 {
-    QString text = header().join(QLatin1Char(';')) + QLatin1Char('\n');
-    for (const AgentListingRow &row : rows) {
-        QStringList out;
-        for (const QString &cell : cells(row))
-            out << csvCell(cell);
-        text += out.join(QLatin1Char(';')) + QLatin1Char('\n');
-    }
-    return text;
+    QList<QStringList> lines{header()};
+    for (const AgentListingRow &row : rows)
+        lines << cells(row);
+    return util::TextTable::csv(lines);
 }
 
 } // namespace zolt::registry
