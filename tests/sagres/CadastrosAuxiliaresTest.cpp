@@ -8,6 +8,7 @@
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
+#include "sagres/DocumentRunFixture.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "support/TempDir.h"
@@ -80,9 +81,7 @@ class CadastrosAuxiliaresTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_suite = test::CreatedDatabase::forSuite(
-            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
-            test::CreatedDatabase::fixture(kData, QStringLiteral("dados")));
+        s_suite = test::documentSuite(kData);
     }
     static void TearDownTestSuite() { s_suite.reset(); }
 
@@ -121,13 +120,8 @@ protected:
         run.files = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
         QFile file(QDir(out.path()).filePath(QStringLiteral("CadastrosAuxiliares.xml")));
         run.xml = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        for (const StatusLine &line : status.lines())
-            run.status << QStringLiteral("%1 %2 %3")
-                              .arg(line.element)
-                              .arg(static_cast<int>(line.icon))
-                              .arg(line.records);
-        for (const ErrorEntry &e : log.entries())
-            run.errors << QStringLiteral("%1/%2/%3").arg(e.SEQ).arg(e.ID, e.ERRO);
+        run.status = test::statusLines(status);
+        run.errors = test::errorLines(log);
         run.exported = context.ARQUIVOEXPORTAR;
         return run;
     }

@@ -9,6 +9,7 @@
 #include "sagres/RunMonitor.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
+#include "sagres/DocumentRunFixture.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "support/QStringPrinter.h"
@@ -122,9 +123,7 @@ class EmpenhoseRPTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_suite = test::CreatedDatabase::forSuite(
-            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
-            test::CreatedDatabase::fixture(kData, QStringLiteral("dados")));
+        s_suite = test::documentSuite(kData);
     }
     static void TearDownTestSuite() { s_suite.reset(); }
 
@@ -185,13 +184,8 @@ protected:
         }
         QFile file(QDir(out.path()).filePath(QStringLiteral("EmpenhoseRP.xml")));
         run.xml = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        for (const StatusLine &line : status.lines())
-            run.status << QStringLiteral("%1 %2 %3")
-                              .arg(line.element)
-                              .arg(static_cast<int>(line.icon))
-                              .arg(line.records);
-        for (const ErrorEntry &e : log.entries())
-            run.errors << QStringLiteral("%1/%2/%3").arg(e.SEQ).arg(e.ID, e.ERRO);
+        run.status = test::statusLines(status);
+        run.errors = test::errorLines(log);
         return run;
     }
 
