@@ -25,6 +25,12 @@ protected:
             CreatedDatabase::forSuite(QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
                                       CreatedDatabase::fixture(extras, scriptName));
     }
+    // The suite's schema alone.
+    static void createSuite()
+    {
+        s_suite =
+            CreatedDatabase::forSuite(QStringLiteral("suite.fdb"), data::SchemaScripts::suite());
+    }
     static void TearDownTestSuite() { s_suite.reset(); }
 
     void connect()
