@@ -3,6 +3,7 @@
 #include "data/DatabaseError.h"
 #include "data/SqlGateway.h"
 #include "data/TransactionGuard.h"
+#include "relationships/GridColumn.h"
 #include "util/TextRoutines.h"
 
 #include <QMap>
@@ -41,16 +42,6 @@ public:
     using Error::Error;
 };
 
-data::DataSetModel::Column column(const QString &field, const QString &caption,
-                                  bool editable = false)
-{
-    data::DataSetModel::Column c;
-    c.field = field;
-    c.caption = caption;
-    c.editable = editable;
-    return c;
-}
-
 QString trimmed(const QVariant &value)
 {
     return value.toString().trimmed();
@@ -85,12 +76,12 @@ bool EconomicCategoryRelationship::isEmptyCode(const QVariant &code)
 
 QList<data::DataSetModel::Column> EconomicCategoryRelationship::columns() const
 {
-    return {column(kCatec, QStringLiteral("Categoria ZOLT")),
-            column(kElemento, QStringLiteral("Elem.")),
-            column(kDesdobro, QStringLiteral("Desd.")),
-            column(kNome, QStringLiteral("Descrição da Categoria ZOLT")),
-            column(kCodTce, QStringLiteral("Categoria TCE"), true),
-            column(kDescription, QStringLiteral("Descrição da Categoria TCE"))};
+    return {gridColumn(kCatec, QStringLiteral("Categoria ZOLT")),
+            gridColumn(kElemento, QStringLiteral("Elem.")),
+            gridColumn(kDesdobro, QStringLiteral("Desd.")),
+            gridColumn(kNome, QStringLiteral("Descrição da Categoria ZOLT")),
+            gridColumn(kCodTce, QStringLiteral("Categoria TCE"), true),
+            gridColumn(kDescription, QStringLiteral("Descrição da Categoria TCE"))};
 }
 
 void EconomicCategoryRelationship::open()
