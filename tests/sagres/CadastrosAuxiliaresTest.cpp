@@ -100,28 +100,20 @@ protected:
         context.computePeriod();
         context.CaminhoTXT = out.path();
 
-        data::FirebirdConnection connection(s_suite->location(),
-                                            test::FirebirdTestTarget::credentials());
-        connection.open();
-        SqlQueryRunner queries(connection.database());
-        ErrorLog log;
-        StatusList status;
-        RunMonitor quiet;
-        RunMonitor &monitor = watcher ? *watcher : quiet;
         if (auto *canceller = dynamic_cast<CancelAt *>(watcher))
             canceller->run = &context;
-        LayoutRunner runner(context, log, status, queries, monitor);
+        test::DocumentRun job(*s_suite, context, watcher);
         Outcome run;
         try {
-            CadastrosAuxiliares(runner).Gera_CadastrosAuxiliares();
+            CadastrosAuxiliares(job.runner).Gera_CadastrosAuxiliares();
         } catch (const SilentAbort &) {
             run.aborted = true;
         }
         run.files = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
         QFile file(QDir(out.path()).filePath(QStringLiteral("CadastrosAuxiliares.xml")));
         run.xml = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        run.status = test::statusLines(status);
-        run.errors = test::errorLines(log);
+        run.status = test::statusLines(job.status);
+        run.errors = test::errorLines(job.log);
         run.exported = context.ARQUIVOEXPORTAR;
         return run;
     }

@@ -4,10 +4,16 @@
 // suite's schema and the test's own rows, and a run's status list and error log as the lines
 // the assertions compare.
 
+#include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
 #include "sagres/ErrorLog.h"
+#include "sagres/LayoutRunner.h"
+#include "sagres/RunContext.h"
+#include "sagres/RunMonitor.h"
+#include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
 #include "support/CreatedDatabase.h"
+#include "support/FirebirdTestTarget.h"
 
 #include <QStringList>
 #include <memory>
@@ -41,5 +47,27 @@ inline QStringList errorLines(const sagres::ErrorLog &log)
         lines << QStringLiteral("%1/%2/%3").arg(e.SEQ).arg(e.ID, e.ERRO);
     return lines;
 }
+
+// One run of a document's layouts on the suite database, for the context the test set up:
+// its own connection, opened, and the layout runner with its log and status list. Without a
+// monitor the run is never cancelled.
+struct DocumentRun
+{
+    DocumentRun(const CreatedDatabase &suite, sagres::RunContext &context,
+                sagres::RunMonitor *monitor = nullptr)
+        : connection(suite.location(), FirebirdTestTarget::credentials()),
+          opened((connection.open(), true)), queries(connection.database()),
+          runner(context, log, status, queries, monitor ? *monitor : quiet)
+    {
+    }
+
+    data::FirebirdConnection connection;
+    bool opened;
+    sagres::SqlQueryRunner queries;
+    sagres::ErrorLog log;
+    sagres::StatusList status;
+    sagres::RunMonitor quiet;
+    sagres::LayoutRunner runner;
+};
 
 } // namespace zolt::test

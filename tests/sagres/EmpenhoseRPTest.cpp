@@ -168,24 +168,17 @@ protected:
         context.computePeriod();
         context.CaminhoTXT = out.path();
 
-        data::FirebirdConnection connection(s_suite->location(),
-                                            test::FirebirdTestTarget::credentials());
-        connection.open();
-        SqlQueryRunner queries(connection.database());
-        ErrorLog log;
-        StatusList status;
-        RunMonitor quiet;
-        LayoutRunner runner(context, log, status, queries, quiet);
+        test::DocumentRun job(*s_suite, context);
         Outcome run;
         try {
-            EmpenhoseRP(runner, tables).Gera_EmpenhoseRP();
+            EmpenhoseRP(job.runner, tables).Gera_EmpenhoseRP();
         } catch (const GenerationError &e) {
             run.failure = e.message();
         }
         QFile file(QDir(out.path()).filePath(QStringLiteral("EmpenhoseRP.xml")));
         run.xml = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        run.status = test::statusLines(status);
-        run.errors = test::errorLines(log);
+        run.status = test::statusLines(job.status);
+        run.errors = test::errorLines(job.log);
         return run;
     }
 

@@ -115,23 +115,16 @@ protected:
         context.computePeriod();
         context.CaminhoTXT = out.path();
 
-        data::FirebirdConnection connection(s_suite->location(),
-                                            test::FirebirdTestTarget::credentials());
-        connection.open();
-        SqlQueryRunner queries(connection.database());
-        ErrorLog log;
-        StatusList status;
-        RunMonitor quiet;
-        LayoutRunner runner(context, log, status, queries, quiet);
+        test::DocumentRun job(*s_suite, context);
         Delivery run;
-        CadastrosAuxiliares document(runner, [&](const QString &text) {
+        CadastrosAuxiliares document(job.runner, [&](const QString &text) {
             run.questions << text;
             return stop;
         });
         try {
             document.Gera_CadastrosAuxiliares();
             if (record)
-                document.marks().GRAVA(connection.database(), context);
+                document.marks().GRAVA(job.connection.database(), context);
         } catch (const SilentAbort &) {
             run.aborted = true;
         } catch (const data::DatabaseError &e) {
@@ -140,8 +133,8 @@ protected:
         QFile file(QDir(out.path()).filePath(QStringLiteral("CadastrosAuxiliares.xml")));
         run.written = file.open(QIODevice::ReadOnly);
         run.xml = run.written ? file.readAll() : QByteArray();
-        run.status = test::statusLines(status);
-        run.errors = test::errorLines(log);
+        run.status = test::statusLines(job.status);
+        run.errors = test::errorLines(job.log);
         return run;
     }
 
