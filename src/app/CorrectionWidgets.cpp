@@ -5,8 +5,11 @@
 #include "data/DataSetModel.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 
 namespace zolt::app {
@@ -46,6 +49,47 @@ QTableView *datasetGrid(data::DataSet &dataSet, const QList<GridColumn> &columns
     if (model)
         *model = m;
     return grid;
+}
+
+QTableView *analysisList(QStandardItemModel *&model, const QStringList &headers)
+{
+    auto *grid = new QTableView;
+    model = new QStandardItemModel(grid);
+    model->setHorizontalHeaderLabels(headers);
+    grid->setModel(model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setItemDelegate(
+        new StripedRowDelegate(QColor(239, 239, 230), QColor(247, 247, 239), grid));
+    StripedRowDelegate::applySelectionColour(grid, QColor(247, 222, 156));
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+QHBoxLayout *analysisButtons(const QString &analyseText, QPushButton *&analyse,
+                             QPushButton *&correct, QPushButton *&back)
+{
+    auto *buttons = new QHBoxLayout;
+    analyse = new QPushButton(analyseText);
+    correct = new QPushButton(QStringLiteral("&Executar Correção"));
+    back = new QPushButton(QStringLiteral("&Voltar"));
+    buttons->addWidget(analyse);
+    buttons->addStretch();
+    buttons->addWidget(correct);
+    buttons->addWidget(back);
+    return buttons;
+}
+
+void addReferenceButtons(QHBoxLayout *footer, QPushButton *&all, QPushButton *&save,
+                         QPushButton *&back)
+{
+    footer->addStretch();
+    all = new QPushButton(QStringLiteral("Alterar Todas"));
+    save = new QPushButton(QStringLiteral("&Salvar"));
+    back = new QPushButton(QStringLiteral("&Voltar"));
+    footer->addWidget(all);
+    footer->addWidget(save);
+    footer->addWidget(back);
 }
 
 } // namespace zolt::app

@@ -1,5 +1,6 @@
 #include "app/RegistrySearchDialog.h"
 
+#include "app/DialogButtons.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
@@ -66,14 +67,11 @@ RegistrySearchDialog::RegistrySearchDialog(const QString &title, data::DataSet &
     StripedRowDelegate::applySelectionColour(m_grid, QColor(247, 222, 156));
     layout->addWidget(m_grid);
 
-    auto *buttons = new QHBoxLayout;
+    QPushButton *ok = nullptr;
+    QPushButton *back = nullptr;
+    QHBoxLayout *buttons = okBackButtons(ok, back);
     m_status = new QLabel;
-    buttons->addWidget(m_status);
-    buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("&OK"));
-    auto *back = new QPushButton(QStringLiteral("&Voltar"));
-    buttons->addWidget(ok);
-    buttons->addWidget(back);
+    buttons->insertWidget(0, m_status);
     layout->addLayout(buttons);
 
     connect(searchButton, &QPushButton::clicked, this, &RegistrySearchDialog::runSearch);

@@ -1,6 +1,7 @@
 #include "app/TFLista.h"
 
 #include "app/GridSort.h"
+#include "app/DialogButtons.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
@@ -55,13 +56,9 @@ TFLista::TFLista(shell::Prompter &prompter, const relationships::CourtCodeList &
     layout->addWidget(m_grid, 1);
     layout->addWidget(new QLabel(request.status));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("&OK"));
-    auto *back = new QPushButton(QStringLiteral("&Voltar"));
-    buttons->addWidget(ok);
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
+    QPushButton *ok = nullptr;
+    QPushButton *back = nullptr;
+    layout->addLayout(okBackButtons(ok, back));
 
     connect(m_code, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_logic.setCode(text); });

@@ -1,6 +1,7 @@
 #include "app/TFSagreEntidade.h"
 
 #include "app/ErrorBoundary.h"
+#include "app/DialogButtons.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
@@ -80,13 +81,9 @@ TFSagreEntidade::TFSagreEntidade(relationships::EntityRelationship::ConnectionSo
     layout->addWidget(heading);
     buildGrid();
     layout->addWidget(m_grid);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("&OK"));
-    auto *back = new QPushButton(QStringLiteral("&Voltar"));
-    buttons->addWidget(ok);
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
+    QPushButton *ok = nullptr;
+    QPushButton *back = nullptr;
+    layout->addLayout(okBackButtons(ok, back));
     connect(ok, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TFSagreEntidade::saveAll));
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     resize(760, 480);

@@ -1,7 +1,6 @@
 #include "app/TfrmAcertaCODLO_RP.h"
 
 #include "app/CorrectionWidgets.h"
-#include "app/StripedRowDelegate.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,25 +13,6 @@
 
 namespace zolt::app {
 
-namespace {
-
-QTableView *listView(QStandardItemModel *&model, const QStringList &headers)
-{
-    auto *grid = new QTableView;
-    model = new QStandardItemModel(grid);
-    model->setHorizontalHeaderLabels(headers);
-    grid->setModel(model);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setItemDelegate(
-        new StripedRowDelegate(QColor(239, 239, 230), QColor(247, 247, 239), grid));
-    StripedRowDelegate::applySelectionColour(grid, QColor(247, 222, 156));
-    grid->verticalHeader()->hide();
-    return grid;
-}
-
-} // namespace
-
 TfrmAcertaCODLO_RP::TfrmAcertaCODLO_RP(const QSqlDatabase &db, shell::Prompter &prompter,
                                        QWidget *parent)
     : QDialog(parent), m_logic(db, prompter)
@@ -42,24 +22,20 @@ TfrmAcertaCODLO_RP::TfrmAcertaCODLO_RP(const QSqlDatabase &db, shell::Prompter &
     layout->addWidget(correctionHeading(
         QStringLiteral("Relação de Restos com Diferênça de Unidade Orçamentária no Diário")));
     m_tabs = new QTabWidget;
-    m_tabs->addTab(listView(m_differences,
+    m_tabs->addTab(analysisList(m_differences,
                             {QStringLiteral("EMPENHO"), QStringLiteral("ANO"),
                              QStringLiteral("UNIDADE CONTAS"), QStringLiteral("UNIDADE DIARIO")}),
                    QStringLiteral("Diferença (Execução x Diário)"));
-    m_tabs->addTab(listView(m_notFound, {QStringLiteral("EMPRESA"), QStringLiteral("CODLO"),
+    m_tabs->addTab(analysisList(m_notFound, {QStringLiteral("EMPRESA"), QStringLiteral("CODLO"),
                                          QStringLiteral("EMPENHO"), QStringLiteral("ANO"),
                                          QStringLiteral("PODE EXCLUIR ?")}),
                    QStringLiteral("Empenhos não Encontrados na Execução!"));
     layout->addWidget(m_tabs);
-    auto *buttons = new QHBoxLayout;
-    auto *analyse = new QPushButton(QStringLiteral("Analisar Restos *"));
-    auto *correct = new QPushButton(QStringLiteral("&Executar Correção"));
-    auto *back = new QPushButton(QStringLiteral("&Voltar"));
-    buttons->addWidget(analyse);
-    buttons->addStretch();
-    buttons->addWidget(correct);
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
+    QPushButton *analyse = nullptr;
+    QPushButton *correct = nullptr;
+    QPushButton *back = nullptr;
+    layout->addLayout(
+        analysisButtons(QStringLiteral("Analisar Restos *"), analyse, correct, back));
     connect(analyse, &QPushButton::clicked, this, [this] {
         if (m_logic.analisar())
             m_tabs->setCurrentIndex(1);

@@ -1,7 +1,6 @@
 #include "app/TfrmAcertaContaBancariaTipo.h"
 
 #include "app/CorrectionWidgets.h"
-#include "app/StripedRowDelegate.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,18 +21,10 @@ TfrmAcertaContaBancariaTipo::TfrmAcertaContaBancariaTipo(const QSqlDatabase &db,
     layout->addWidget(
         correctionHeading(QStringLiteral("Relação de Contas Bancárias com Diferênça no Diário")));
     auto *body = new QHBoxLayout;
-    auto *grid = new QTableView;
-    m_model = new QStandardItemModel(grid);
-    m_model->setHorizontalHeaderLabels(
-        {QStringLiteral("UG"), QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),
-         QStringLiteral("CONTA"), QStringLiteral("TIPO CONTAS"), QStringLiteral("TIPO DIARIO")});
-    grid->setModel(m_model);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setItemDelegate(
-        new StripedRowDelegate(QColor(239, 239, 230), QColor(247, 247, 239), grid));
-    StripedRowDelegate::applySelectionColour(grid, QColor(247, 222, 156));
-    grid->verticalHeader()->hide();
+    QTableView *grid = analysisList(
+        m_model, {QStringLiteral("UG"), QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),
+                  QStringLiteral("CONTA"), QStringLiteral("TIPO CONTAS"),
+                  QStringLiteral("TIPO DIARIO")});
     body->addWidget(grid, 3);
     auto *note = new QLabel(QStringLiteral(
         "As contas listadas têm, nos lançamentos de abertura do diário, um tipo diferente do "
@@ -43,15 +34,11 @@ TfrmAcertaContaBancariaTipo::TfrmAcertaContaBancariaTipo(const QSqlDatabase &db,
     note->setWordWrap(true);
     body->addWidget(note, 1);
     layout->addLayout(body);
-    auto *buttons = new QHBoxLayout;
-    auto *analyse = new QPushButton(QStringLiteral("Analisar Contas *"));
-    auto *correct = new QPushButton(QStringLiteral("&Executar Correção"));
-    auto *back = new QPushButton(QStringLiteral("&Voltar"));
-    buttons->addWidget(analyse);
-    buttons->addStretch();
-    buttons->addWidget(correct);
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
+    QPushButton *analyse = nullptr;
+    QPushButton *correct = nullptr;
+    QPushButton *back = nullptr;
+    layout->addLayout(
+        analysisButtons(QStringLiteral("Analisar Contas *"), analyse, correct, back));
     connect(analyse, &QPushButton::clicked, this, [this] {
         m_logic.analisar();
         showList();

@@ -60,13 +60,10 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(const QSqlDatabase &db, shell::Prompter
     footer->addWidget(new QLabel(QStringLiteral("Altere a Coluna Data de Acordo com a Refêrencia "
                                                 "que\nDeseja que Conta seja Exportada para o "
                                                 "SAGRES.")));
-    footer->addStretch();
-    auto *all = new QPushButton(QStringLiteral("Alterar Todas"));
-    auto *save = new QPushButton(QStringLiteral("&Salvar"));
-    auto *back = new QPushButton(QStringLiteral("&Voltar"));
-    footer->addWidget(all);
-    footer->addWidget(save);
-    footer->addWidget(back);
+    QPushButton *all = nullptr;
+    QPushButton *save = nullptr;
+    QPushButton *back = nullptr;
+    addReferenceButtons(footer, all, save, back);
     layout->addLayout(footer);
 
     connect(filter, &QPushButton::clicked, this, &TfrmContaCorrentePI::filtrar);

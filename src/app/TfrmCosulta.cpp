@@ -1,5 +1,6 @@
 #include "app/TfrmCosulta.h"
 
+#include "app/DialogButtons.h"
 #include "app/StripedRowDelegate.h"
 
 #include <QHBoxLayout>
@@ -34,13 +35,9 @@ TfrmCosulta::TfrmCosulta(const QSqlDatabase &db, corrections::RegisterSendRefere
     StripedRowDelegate::applySelectionColour(m_grid, QColor(255, 182, 108));
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(m_grid);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("&OK"));
-    auto *back = new QPushButton(QStringLiteral("&Voltar"));
-    buttons->addWidget(ok);
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
+    QPushButton *ok = nullptr;
+    QPushButton *back = nullptr;
+    layout->addLayout(okBackButtons(ok, back));
     connect(search, &QPushButton::clicked, this, &TfrmCosulta::pesquisar);
     connect(m_text, &QLineEdit::returnPressed, this, &TfrmCosulta::pesquisar);
     connect(ok, &QPushButton::clicked, this, [this] { done(1); });

@@ -5,7 +5,6 @@
 #include "cli/OptionParser.h"
 #include "cli/SuiteDatabase.h"
 #include "corrections/AccountBalanceCheck.h"
-#include "data/DatabaseError.h"
 #include "data/QueryReader.h"
 #include "shell/config/ConfigError.h"
 #include "util/TextRoutines.h"
@@ -94,14 +93,7 @@ int BalanceCommand::run(const QStringList &arguments, QTextStream &out, QTextStr
             err, QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first()));
     if (!parser.isSet(QStringLiteral("account")) || !parser.isSet(QStringLiteral("entity")))
         return parser.usageError(err, QStringLiteral("Informe --account e --entity."));
-    try {
-        return check(parser, out, err);
-    } catch (const data::DatabaseError &error) {
-        err << error.message() << Qt::endl;
-    } catch (const config::ConfigError &error) {
-        err << error.message() << Qt::endl;
-    }
-    return ExitCode::Failure;
+    return reportingWorkspaceFailures(err, [&] { return check(parser, out, err); });
 }
 
 } // namespace zolt::cli

@@ -5,8 +5,6 @@
 #include "cli/SuiteDatabase.h"
 #include "corrections/OpeningBankTypeAnalysis.h"
 #include "corrections/OpeningUnitAnalysis.h"
-#include "data/DatabaseError.h"
-#include "shell/config/ConfigError.h"
 
 namespace zolt::cli {
 
@@ -76,14 +74,7 @@ int OpeningCheckCommand::run(const QStringList &arguments, QTextStream &out, QTe
     if (!parser.positional().isEmpty())
         return parser.usageError(
             err, QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first()));
-    try {
-        return analyse(out, err);
-    } catch (const data::DatabaseError &error) {
-        err << error.message() << Qt::endl;
-    } catch (const config::ConfigError &error) {
-        err << error.message() << Qt::endl;
-    }
-    return ExitCode::Failure;
+    return reportingWorkspaceFailures(err, [&] { return analyse(out, err); });
 }
 
 } // namespace zolt::cli

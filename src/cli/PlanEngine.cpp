@@ -1,13 +1,13 @@
 #include "cli/PlanEngine.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "data/TPCASPDataZOLT.h"
 #include "pcasp/TPCASP.h"
 #include "shell/config/DatabaseFileTest.h"
 #include "shell/config/PathResolver.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace zolt::cli {
@@ -16,9 +16,8 @@ std::shared_ptr<const pcasp::IPCASP> openPlanEngine(const QSqlDatabase &suite,
                                                     const config::PathResolver &resolver,
                                                     const data::Credentials &credentials)
 {
-    QSqlQuery q(suite);
-    if (!q.exec(QStringLiteral("SELECT FIRST 1 EST, MEXER FROM CADCLI")))
-        throw data::DatabaseError(q.lastError().text());
+    QSqlQuery q = data::SqlGateway::run(suite, QStringLiteral("ler o registro do cliente"),
+                                        QStringLiteral("SELECT FIRST 1 EST, MEXER FROM CADCLI"));
     QString state;
     QString year;
     if (q.next()) {

@@ -1,5 +1,8 @@
 #include "cli/SuiteDatabase.h"
 
+#include "cli/ExitCode.h"
+#include "data/DatabaseError.h"
+#include "shell/config/ConfigError.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/DatabaseFileTest.h"
 #include "shell/config/ImplementationSettings.h"
@@ -26,6 +29,18 @@ std::unique_ptr<data::FirebirdConnection> openSuiteDatabase(QTextStream &err)
         config::ImplementationSettings::load().databaseAccount);
     connection->open();
     return connection;
+}
+
+int reportingWorkspaceFailures(QTextStream &err, const std::function<int()> &command)
+{
+    try {
+        return command();
+    } catch (const data::DatabaseError &error) {
+        err << error.message() << Qt::endl;
+    } catch (const config::ConfigError &error) {
+        err << error.message() << Qt::endl;
+    }
+    return ExitCode::Failure;
 }
 
 } // namespace zolt::cli

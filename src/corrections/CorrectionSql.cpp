@@ -1,8 +1,8 @@
 #include "corrections/CorrectionSql.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace zolt::corrections {
@@ -10,12 +10,13 @@ namespace zolt::corrections {
 int executeStatement(const QSqlDatabase &db, const QString &sql, const QVariantList &binds)
 {
     QSqlQuery query(db);
-    if (!query.prepare(sql))
-        throw data::DatabaseError(query.lastError().text());
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw data::DatabaseError(query.lastError().text());
+    try {
+        data::SqlGateway::runOn(query, QStringLiteral("aplicar a correção"), sql,
+                                data::SqlGateway::positional(binds));
+    } catch (const data::SqlError &error) {
+        // The caller names the row; the engine's reason is what it adds.
+        throw data::DatabaseError(error.engineText());
+    }
     return query.numRowsAffected();
 }
 

@@ -1,11 +1,12 @@
 #include "registry/AgentListing.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "registry/AgentKinds.h"
 #include "util/CpfCnpj.h"
+#include "util/TextTable.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace zolt::registry {
@@ -36,25 +37,6 @@ QStringList problemsOf(const AgentListingRow &row)
     return problems;
 }
 
-QString csvCell(QString cell)
-{
-    if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char('"')) ||
-        cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
-        cell.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        return QLatin1Char('"') + cell + QLatin1Char('"');
-    }
-    return cell;
-}
-
-// A line break typed into a name would split the table's row; on screen it is a space.
-QString oneLine(QString cell)
-{
-    cell.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    cell.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    cell.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return cell;
-}
-
 } // namespace
 
 QList<AgentListingRow> AgentListing::read(const QSqlDatabase &db)
@@ -63,8 +45,6 @@ QList<AgentListingRow> AgentListing::read(const QSqlDatabase &db)
         "SELECT 'GESTOR' AS FUNCAO, G.CODIGO_AG, G.UNIDADE, G.DTINI, G.DTFIM FROM TCEPI_GESTOR G"
         " UNION ALL SELECT 'ORDENADOR', O.CODIGO_AG, O.UNIDADE, O.DTINI, O.DTFIM"
         " FROM TCEPI_ORDENADOR O");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const QString sql =
         QStringLiteral("SELECT A.CODIGO, A.CPF, A.NOME, A.TIPO, A.DATA, X.FUNCAO, X.UNIDADE,"
                        " U.NOME AS NOME_UNIDADE, X.DTINI, X.DTFIM FROM TCEPI_AGENTEPOLITICO A"
@@ -73,8 +53,7 @@ QList<AgentListingRow> AgentListing::read(const QSqlDatabase &db)
         QStringLiteral(") X ON X.CODIGO_AG = A.CODIGO"
                        " LEFT JOIN TABUNIDADE U ON U.CODLO = X.UNIDADE"
                        " ORDER BY A.NOME, A.CODIGO, X.FUNCAO, X.UNIDADE, X.DTINI");
-    if (!q.exec(sql))
-        throw data::DatabaseError(q.lastError().text());
+    QSqlQuery q = data::SqlGateway::run(db, QStringLiteral("ler os agentes políticos"), sql);
     QList<AgentListingRow> rows;
     while (q.next()) {
         AgentListingRow row;
@@ -120,37 +99,20 @@ QStringList AgentListing::cells(const AgentListingRow &r)
 QString AgentListing::table(const QList<AgentListingRow> &rows)
 {
     QList<QStringList> lines{header()};
-    for (const AgentListingRow &row : rows) {
-        QStringList line;
-        for (const QString &cell : cells(row))
-            line << oneLine(cell);
-        lines << line;
-    }
-    QList<qsizetype> widths(header().size(), 0);
-    for (const QStringList &line : lines) {
-        for (qsizetype i = 0; i < line.size(); ++i)
-            widths[i] = std::max(widths[i], line[i].size());
-    }
+    for (const AgentListingRow &row : rows)
+        lines << cells(row);
     QString text;
-    for (const QStringList &line : lines) {
-        QString out;
-        for (qsizetype i = 0; i < line.size(); ++i)
-            out += i + 1 < line.size() ? line[i].leftJustified(widths[i] + 2) : line[i];
-        text += out.trimmed() + QLatin1Char('\n');
-    }
+    for (const QString &line : util::TextTable::alignedLines(lines))
+        text += line.trimmed() + QLatin1Char('\n');
     return text;
 }
 
 QString AgentListing::csv(const QList<AgentListingRow> &rows)
 {
-    QString text = header().join(QLatin1Char(';')) + QLatin1Char('\n');
-    for (const AgentListingRow &row : rows) {
-        QStringList out;
-        for (const QString &cell : cells(row))
-            out << csvCell(cell);
-        text += out.join(QLatin1Char(';')) + QLatin1Char('\n');
-    }
-    return text;
+    QList<QStringList> lines{header()};
+    for (const AgentListingRow &row : rows)
+        lines << cells(row);
+    return util::TextTable::csv(lines);
 }
 
 } // namespace zolt::registry

@@ -1,10 +1,10 @@
 #include "registry/TermRegistry.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/TransactionGuard.h"
 
 #include <QDate>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace zolt::registry {
@@ -247,9 +247,8 @@ bool TermRegistry::deleteAll()
         return false;
     try {
         data::TransactionGuard transaction(m_db);
-        QSqlQuery query(m_db);
-        if (!query.exec(QStringLiteral("DELETE FROM ") + table()))
-            throw data::DatabaseError(query.lastError().text());
+        data::SqlGateway::run(m_db, QStringLiteral("excluir a lista"),
+                              QStringLiteral("DELETE FROM ") + table());
         transaction.commit();
     } catch (const data::DatabaseError &e) {
         m_prompter.message(e.message(), QStringLiteral("Erro"), shell::MessageIcon::Error);

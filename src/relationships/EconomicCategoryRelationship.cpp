@@ -1,11 +1,12 @@
 #include "relationships/EconomicCategoryRelationship.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/TransactionGuard.h"
+#include "relationships/GridColumn.h"
 #include "util/TextRoutines.h"
 
 #include <QMap>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace zolt::relationships {
@@ -41,16 +42,6 @@ public:
     using Error::Error;
 };
 
-data::DataSetModel::Column column(const QString &field, const QString &caption,
-                                  bool editable = false)
-{
-    data::DataSetModel::Column c;
-    c.field = field;
-    c.caption = caption;
-    c.editable = editable;
-    return c;
-}
-
 QString trimmed(const QVariant &value)
 {
     return value.toString().trimmed();
@@ -85,12 +76,12 @@ bool EconomicCategoryRelationship::isEmptyCode(const QVariant &code)
 
 QList<data::DataSetModel::Column> EconomicCategoryRelationship::columns() const
 {
-    return {column(kCatec, QStringLiteral("Categoria ZOLT")),
-            column(kElemento, QStringLiteral("Elem.")),
-            column(kDesdobro, QStringLiteral("Desd.")),
-            column(kNome, QStringLiteral("Descrição da Categoria ZOLT")),
-            column(kCodTce, QStringLiteral("Categoria TCE"), true),
-            column(kDescription, QStringLiteral("Descrição da Categoria TCE"))};
+    return {gridColumn(kCatec, QStringLiteral("Categoria ZOLT")),
+            gridColumn(kElemento, QStringLiteral("Elem.")),
+            gridColumn(kDesdobro, QStringLiteral("Desd.")),
+            gridColumn(kNome, QStringLiteral("Descrição da Categoria ZOLT")),
+            gridColumn(kCodTce, QStringLiteral("Categoria TCE"), true),
+            gridColumn(kDescription, QStringLiteral("Descrição da Categoria TCE"))};
 }
 
 void EconomicCategoryRelationship::open()
@@ -231,20 +222,20 @@ bool EconomicCategoryRelationship::save()
 void EconomicCategoryRelationship::writeRows()
 {
     data::TransactionGuard guard(m_db);
-    QSqlQuery query(m_db);
-    if (!query.prepare(kUpdate))
-        throw data::DatabaseError(query.lastError().text());
     for (int row = 0; row < m_rows.rowCount(); ++row) {
         const QVariant code = m_rows.value(row, kCodTce);
         const QString catec = trimmed(m_rows.value(row, kCatec));
-        query.bindValue(0, isEmptyCode(code) ? QVariant(QMetaType(QMetaType::QString))
-                                             : QVariant(code.toString().trimmed()));
-        query.bindValue(1, m_rows.value(row, kElemento));
-        query.bindValue(2, m_rows.value(row, kDesdobro));
-        query.bindValue(3, m_rows.value(row, kCatec));
-        if (!query.exec())
-            throw RowFailure(
-                QStringLiteral("Categoria %1: %2").arg(catec, query.lastError().text()));
+        try {
+            data::SqlGateway::run(m_db, QStringLiteral("gravar a categoria econômica"), kUpdate,
+                                  QVariantList{isEmptyCode(code)
+                                                   ? QVariant(QMetaType(QMetaType::QString))
+                                                   : QVariant(code.toString().trimmed()),
+                                               m_rows.value(row, kElemento),
+                                               m_rows.value(row, kDesdobro),
+                                               m_rows.value(row, kCatec)});
+        } catch (const data::SqlError &error) {
+            throw RowFailure(QStringLiteral("Categoria %1: %2").arg(catec, error.engineText()));
+        }
     }
     guard.commit();
 }

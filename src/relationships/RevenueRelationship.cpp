@@ -1,11 +1,12 @@
 #include "relationships/RevenueRelationship.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
+#include "relationships/GridColumn.h"
 #include "util/Error.h"
 #include "util/TextRoutines.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace zolt::relationships {
@@ -41,16 +42,6 @@ QString deductionSql(bool byEntity)
                "WHERE RECDIS.EXTRA = 'N'%1 AND SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510' "
                "AND T.VALIDO = 'S'")
         .arg(byEntity ? QStringLiteral(" AND RECDIS.EMPRESA = ?") : QString());
-}
-
-data::DataSetModel::Column column(const QString &field, const QString &caption,
-                                  bool editable = false)
-{
-    data::DataSetModel::Column c;
-    c.field = field;
-    c.caption = caption;
-    c.editable = editable;
-    return c;
 }
 
 bool isBlank(const QVariant &value)
@@ -94,17 +85,17 @@ QString RevenueRelationship::tabCaption() const
 QList<data::DataSetModel::Column> RevenueRelationship::columns() const
 {
     if (m_mode == Mode::Revenues) {
-        data::DataSetModel::Column exported = column(kExpTce, QStringLiteral("TCE"), true);
+        data::DataSetModel::Column exported = gridColumn(kExpTce, QStringLiteral("TCE"), true);
         exported.checkedValue = QStringLiteral("S");
         exported.uncheckedValue = QStringLiteral("N");
-        return {exported, column(kCodTce, QStringLiteral("PLANO TCE [F2]"), true),
-                column(kCodre, QStringLiteral("COD RECEITA")),
-                column(kFicha, QStringLiteral("FICHA")),
-                column(kNomre, QStringLiteral("NOME RECEITA"))};
+        return {exported, gridColumn(kCodTce, QStringLiteral("PLANO TCE [F2]"), true),
+                gridColumn(kCodre, QStringLiteral("COD RECEITA")),
+                gridColumn(kFicha, QStringLiteral("FICHA")),
+                gridColumn(kNomre, QStringLiteral("NOME RECEITA"))};
     }
-    return {column(kCodTce, QStringLiteral("PLANO TCE [F2]"), true),
-            column(kCodre, QStringLiteral("REFERÊNCIA")), column(kFicha, QStringLiteral("FICHA")),
-            column(kNomre, QStringLiteral("NOME RECEITA"))};
+    return {gridColumn(kCodTce, QStringLiteral("PLANO TCE [F2]"), true),
+            gridColumn(kCodre, QStringLiteral("REFERÊNCIA")), gridColumn(kFicha, QStringLiteral("FICHA")),
+            gridColumn(kNomre, QStringLiteral("NOME RECEITA"))};
 }
 
 void RevenueRelationship::open()
@@ -123,9 +114,9 @@ void RevenueRelationship::open()
 void RevenueRelationship::readEntities()
 {
     m_entityItems = {QStringLiteral("00 - CONSOLIDADO")};
-    QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA")))
-        throw data::DatabaseError(query.lastError().text());
+    QSqlQuery query =
+        data::SqlGateway::run(m_db, QStringLiteral("ler as entidades"),
+                              QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"));
     while (query.next()) {
         m_entityItems << QStringLiteral("%1 - %2")
                              .arg(data::SqlValue::read(query, 0).toInt(), 2, 10, QLatin1Char('0'))

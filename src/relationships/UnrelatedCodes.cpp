@@ -1,5 +1,6 @@
 #include "relationships/UnrelatedCodes.h"
 
+#include "data/SqlGateway.h"
 #include "relationships/EconomicCategoryRelationship.h"
 #include "relationships/RevenueRelationship.h"
 #include "shell/ScriptedPrompter.h"
@@ -75,13 +76,17 @@ UnrelatedCodes::Result UnrelatedCodes::find(const QSqlDatabase &db,
         }
     }
     // The revenue rows do not carry their entity; one lookup gives it to the listing.
-    QSqlQuery entities(db);
-    if (entities.exec(QStringLiteral("SELECT FICHA, EMPRESA FROM RECDIS"))) {
+    // Without it the listing still stands, only without the entity column.
+    try {
+        QSqlQuery entities =
+            data::SqlGateway::run(db, QStringLiteral("ler as entidades das receitas"),
+                                  QStringLiteral("SELECT FICHA, EMPRESA FROM RECDIS"));
         QHash<QString, QString> byFicha;
         while (entities.next())
             byFicha.insert(entities.value(0).toString(), entities.value(1).toString());
         for (Item &item : result.items)
             item.entity = byFicha.value(item.key.section(QLatin1Char('/'), 0, 0));
+    } catch (const data::SqlError &) {
     }
 
     EconomicCategoryRelationship categories(db, quiet, courtTablesFolder);

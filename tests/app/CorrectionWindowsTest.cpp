@@ -7,8 +7,7 @@
 #include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
 #include "shell/ScriptedPrompter.h"
-#include "support/CreatedDatabase.h"
-#include "support/FirebirdTestTarget.h"
+#include "support/SuiteDatabaseTest.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -46,27 +45,19 @@ const QStringList kFixture = {
     "INSERT INTO SAGRES_FORNECEDOR (CPFCNPJ, REF, NOME) VALUES ('11111111111', '03.2016', 'ANA')",
 };
 
-class CorrectionWindowsTest : public ::testing::Test
+class CorrectionWindowsTest : public test::SuiteDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_suite = test::CreatedDatabase::forSuite(QStringLiteral("suite.fdb"),
-                                                  data::SchemaScripts::suite());
-    }
-    static void TearDownTestSuite() { s_suite.reset(); }
+    static void SetUpTestSuite() { createSuite(); }
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        m_connection = std::make_unique<data::FirebirdConnection>(
-            s_suite->location(), test::FirebirdTestTarget::credentials());
-        m_connection->open();
+        connect();
         for (const QString &statement : kFixture) {
             QSqlQuery query(db());
             ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
         }
     }
-    QSqlDatabase db() const { return m_connection->database(); }
     static void click(QWidget *window, const QString &caption)
     {
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
@@ -95,8 +86,6 @@ protected:
         return query.next() ? query.value(0).toString() : QStringLiteral("missing");
     }
 
-    static inline std::unique_ptr<test::CreatedDatabase> s_suite;
-    std::unique_ptr<data::FirebirdConnection> m_connection;
     shell::ScriptedPrompter m_prompter;
 };
 

@@ -4,8 +4,7 @@
 #include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
 #include "shell/ScriptedPrompter.h"
-#include "support/CreatedDatabase.h"
-#include "support/FirebirdTestTarget.h"
+#include "support/SuiteDatabaseTest.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -28,21 +27,14 @@ const QStringList kEntities = {
     "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (3, 'FUNDO', '3', 303)",
 };
 
-class RelationshipWindowsTest : public ::testing::Test
+class RelationshipWindowsTest : public test::SuiteDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_suite = test::CreatedDatabase::forSuite(QStringLiteral("suite.fdb"),
-                                                  data::SchemaScripts::suite());
-    }
-    static void TearDownTestSuite() { s_suite.reset(); }
+    static void SetUpTestSuite() { createSuite(); }
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        m_connection = std::make_unique<data::FirebirdConnection>(
-            s_suite->location(), test::FirebirdTestTarget::credentials());
-        m_connection->open();
+        connect();
         for (const QString &statement : kEntities)
             QSqlQuery(m_connection->database()).exec(statement);
     }
@@ -58,12 +50,9 @@ protected:
         return query.value(0).isNull() ? QStringLiteral("null") : query.value(0).toString();
     }
 
-    static std::unique_ptr<test::CreatedDatabase> s_suite;
-    std::unique_ptr<data::FirebirdConnection> m_connection;
     shell::ScriptedPrompter m_prompter;
 };
 
-std::unique_ptr<test::CreatedDatabase> RelationshipWindowsTest::s_suite;
 
 } // namespace
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "data/FirebirdConnection.h"
-#include "data/SchemaScripts.h"
-#include "support/CreatedDatabase.h"
-#include "support/FirebirdTestTarget.h"
+#include "support/SuiteDatabaseTest.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,31 +41,21 @@ END^
 SET TERM ; ^
 )";
 
-class CorrectionsTest : public ::testing::Test
+class CorrectionsTest : public SuiteDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_suite = CreatedDatabase::forSuite(
-            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
-            CreatedDatabase::fixture(kFailureSwitch, QStringLiteral("falhas")));
-    }
-    static void TearDownTestSuite() { s_suite.reset(); }
+    static void SetUpTestSuite() { createSuite(kFailureSwitch, QStringLiteral("falhas")); }
 
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        m_connection = std::make_unique<data::FirebirdConnection>(
-            s_suite->location(), FirebirdTestTarget::credentials());
-        m_connection->open();
+        connect();
         for (const char *table :
              {"TESTE_FALHA", "CONDIA_TCE", "DESPES", "DESDIS", "DESCON", "SAGRES_FORNECEDOR",
               "TABPROGRAMA", "TABUNIDADE", "TABEMPRESA", "CONPLA_TCE", "CADCLI"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         exec(QStringLiteral("INSERT INTO CADCLI (MEXER, EST) VALUES ('2016', 'PI')"));
     }
-
-    QSqlDatabase db() const { return m_connection->database(); }
 
     void exec(const QString &statement) const
     {
@@ -101,9 +88,6 @@ protected:
         }
         return result;
     }
-
-    static inline std::unique_ptr<CreatedDatabase> s_suite;
-    std::unique_ptr<data::FirebirdConnection> m_connection;
 };
 
 } // namespace zolt::test

@@ -1,12 +1,9 @@
 // The one SQL gateway: bound values (positional and named), NUMERIC read exactly, and errors
 // that name the statement's purpose and keep the engine's words.
 #include "data/SqlGateway.h"
-#include "data/DatabaseCreator.h"
-#include "data/FirebirdConnection.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
-#include "support/TempDir.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,29 +14,24 @@ using test::FirebirdTestTarget;
 
 namespace {
 
+const char *const kTables =
+    "CREATE TABLE VALORES (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20),\n"
+    "  VALOR NUMERIC(18,2));\n";
+
 class SqlGatewayDatabase : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        const QString script = m_dir.filePath(QStringLiteral("t.sql"));
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("CREATE TABLE VALORES (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20),\n"
-                   "  VALOR NUMERIC(18,2));\n");
-        file.close();
-        const auto location = FirebirdTestTarget::location(m_dir.filePath(QStringLiteral("g.fdb")));
-        data::DatabaseCreator(FirebirdTestTarget::credentials()).create(location, {script});
-        m_connection =
-            std::make_unique<data::FirebirdConnection>(location, FirebirdTestTarget::credentials());
-        m_connection->open();
+        m_database = std::make_unique<test::CreatedDatabase>(
+            QStringLiteral("g.fdb"), QStringList{},
+            test::CreatedDatabase::fixture(kTables, QStringLiteral("tabelas")));
     }
 
-    QSqlDatabase db() const { return m_connection->database(); }
+    QSqlDatabase db() const { return m_database->db(); }
 
-    test::TempDir m_dir;
-    std::unique_ptr<data::FirebirdConnection> m_connection;
+    std::unique_ptr<test::CreatedDatabase> m_database;
 };
 
 } // namespace
@@ -96,7 +88,7 @@ TEST_F(SqlGatewayDatabase, ErrorsNameThePurposeAndKeepTheEngineText)
             EXPECT_EQ(error.purpose(), QStringLiteral("ler os valores"));
         }
     }
-    m_connection.reset();
+    m_database.reset();
     QSqlDatabase closed;
     EXPECT_THROW(SqlGateway::run(closed, QStringLiteral("ler"),
                                  QStringLiteral("SELECT 1 FROM RDB$DATABASE")),

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "data/FirebirdConnection.h"
-#include "data/SchemaScripts.h"
 #include "shell/ScriptedPrompter.h"
-#include "support/CreatedDatabase.h"
-#include "support/FirebirdTestTarget.h"
+#include "support/SuiteDatabaseTest.h"
 #include "support/TempDir.h"
 #include "util/DataPacket.h"
 
@@ -131,23 +128,18 @@ inline util::DataPacket subElementList()
 
 // One suite database for the test program, the rows above put back before every test, and a
 // court tables folder with both lists (tests remove or damage them as they need).
-class CodeRelationshipTest : public ::testing::Test
+class CodeRelationshipTest : public SuiteDatabaseTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_suite = CreatedDatabase::forSuite(
-            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
-            CreatedDatabase::fixture(kRelationshipSchemaExtras, QStringLiteral("teste")));
+        createSuite(kRelationshipSchemaExtras, QStringLiteral("teste"));
     }
-    static void TearDownTestSuite() { s_suite.reset(); }
 
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        m_connection = std::make_unique<data::FirebirdConnection>(
-            s_suite->location(), FirebirdTestTarget::credentials());
-        m_connection->open();
+        connect();
         for (const QString &statement : kRelationshipRows) {
             QSqlQuery query(db());
             ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
@@ -156,7 +148,6 @@ protected:
         subElementList().save(m_tables.filePath(QStringLiteral("TCEPI_SUBELEMDESP_2014.XML")));
     }
 
-    QSqlDatabase db() const { return m_connection->database(); }
     QString tables() const { return m_tables.path(); }
 
     void removeList(const QString &file) { QFile::remove(m_tables.filePath(file)); }
@@ -181,8 +172,6 @@ protected:
         return values.join(QLatin1Char(','));
     }
 
-    static inline std::unique_ptr<CreatedDatabase> s_suite;
-    std::unique_ptr<data::FirebirdConnection> m_connection;
     TempDir m_tables;
     shell::ScriptedPrompter m_prompter;
 };

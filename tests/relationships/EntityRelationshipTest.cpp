@@ -3,8 +3,7 @@
 #include "data/SchemaScripts.h"
 #include "relationships/EntitySearch.h"
 #include "shell/ScriptedPrompter.h"
-#include "support/CreatedDatabase.h"
-#include "support/FirebirdTestTarget.h"
+#include "support/SuiteDatabaseTest.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,28 +44,18 @@ const QStringList kEntities = {
     "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (4, 'INSTITUTO', NULL, 404)",
 };
 
-class EntityRelationshipTest : public ::testing::Test
+class EntityRelationshipTest : public test::SuiteDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_suite = test::CreatedDatabase::forSuite(
-            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
-            test::CreatedDatabase::fixture(kSchemaExtras, QStringLiteral("teste")));
-    }
-    static void TearDownTestSuite() { s_suite.reset(); }
+    static void SetUpTestSuite() { createSuite(kSchemaExtras, QStringLiteral("teste")); }
 
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        m_connection = std::make_unique<data::FirebirdConnection>(
-            s_suite->location(), test::FirebirdTestTarget::credentials());
-        m_connection->open();
+        connect();
         for (const QString &statement : kEntities)
             exec(statement);
     }
-
-    QSqlDatabase db() const { return m_connection->database(); }
 
     void exec(const QString &statement) const
     {
@@ -99,12 +88,8 @@ protected:
         return rows.locate({{QStringLiteral("EMPRESA"), empresa}});
     }
 
-    static std::unique_ptr<test::CreatedDatabase> s_suite;
-    std::unique_ptr<data::FirebirdConnection> m_connection;
     shell::ScriptedPrompter m_prompter;
 };
-
-std::unique_ptr<test::CreatedDatabase> EntityRelationshipTest::s_suite;
 
 } // namespace
 

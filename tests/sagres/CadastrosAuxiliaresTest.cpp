@@ -8,6 +8,7 @@
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
+#include "sagres/DocumentRunFixture.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "support/TempDir.h"
@@ -80,9 +81,7 @@ class CadastrosAuxiliaresTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_suite = test::CreatedDatabase::forSuite(
-            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
-            test::CreatedDatabase::fixture(kData, QStringLiteral("dados")));
+        s_suite = test::documentSuite(kData);
     }
     static void TearDownTestSuite() { s_suite.reset(); }
 
@@ -101,33 +100,20 @@ protected:
         context.computePeriod();
         context.CaminhoTXT = out.path();
 
-        data::FirebirdConnection connection(s_suite->location(),
-                                            test::FirebirdTestTarget::credentials());
-        connection.open();
-        SqlQueryRunner queries(connection.database());
-        ErrorLog log;
-        StatusList status;
-        RunMonitor quiet;
-        RunMonitor &monitor = watcher ? *watcher : quiet;
         if (auto *canceller = dynamic_cast<CancelAt *>(watcher))
             canceller->run = &context;
-        LayoutRunner runner(context, log, status, queries, monitor);
+        test::DocumentRun job(*s_suite, context, watcher);
         Outcome run;
         try {
-            CadastrosAuxiliares(runner).Gera_CadastrosAuxiliares();
+            CadastrosAuxiliares(job.runner).Gera_CadastrosAuxiliares();
         } catch (const SilentAbort &) {
             run.aborted = true;
         }
         run.files = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
         QFile file(QDir(out.path()).filePath(QStringLiteral("CadastrosAuxiliares.xml")));
         run.xml = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        for (const StatusLine &line : status.lines())
-            run.status << QStringLiteral("%1 %2 %3")
-                              .arg(line.element)
-                              .arg(static_cast<int>(line.icon))
-                              .arg(line.records);
-        for (const ErrorEntry &e : log.entries())
-            run.errors << QStringLiteral("%1/%2/%3").arg(e.SEQ).arg(e.ID, e.ERRO);
+        run.status = test::statusLines(job.status);
+        run.errors = test::errorLines(job.log);
         run.exported = context.ARQUIVOEXPORTAR;
         return run;
     }

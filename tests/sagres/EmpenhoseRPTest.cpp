@@ -9,6 +9,7 @@
 #include "sagres/RunMonitor.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
+#include "sagres/DocumentRunFixture.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "support/QStringPrinter.h"
@@ -122,9 +123,7 @@ class EmpenhoseRPTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_suite = test::CreatedDatabase::forSuite(
-            QStringLiteral("suite.fdb"), data::SchemaScripts::suite(),
-            test::CreatedDatabase::fixture(kData, QStringLiteral("dados")));
+        s_suite = test::documentSuite(kData);
     }
     static void TearDownTestSuite() { s_suite.reset(); }
 
@@ -169,29 +168,17 @@ protected:
         context.computePeriod();
         context.CaminhoTXT = out.path();
 
-        data::FirebirdConnection connection(s_suite->location(),
-                                            test::FirebirdTestTarget::credentials());
-        connection.open();
-        SqlQueryRunner queries(connection.database());
-        ErrorLog log;
-        StatusList status;
-        RunMonitor quiet;
-        LayoutRunner runner(context, log, status, queries, quiet);
+        test::DocumentRun job(*s_suite, context);
         Outcome run;
         try {
-            EmpenhoseRP(runner, tables).Gera_EmpenhoseRP();
+            EmpenhoseRP(job.runner, tables).Gera_EmpenhoseRP();
         } catch (const GenerationError &e) {
             run.failure = e.message();
         }
         QFile file(QDir(out.path()).filePath(QStringLiteral("EmpenhoseRP.xml")));
         run.xml = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        for (const StatusLine &line : status.lines())
-            run.status << QStringLiteral("%1 %2 %3")
-                              .arg(line.element)
-                              .arg(static_cast<int>(line.icon))
-                              .arg(line.records);
-        for (const ErrorEntry &e : log.entries())
-            run.errors << QStringLiteral("%1/%2/%3").arg(e.SEQ).arg(e.ID, e.ERRO);
+        run.status = test::statusLines(job.status);
+        run.errors = test::errorLines(job.log);
         return run;
     }
 

@@ -9,6 +9,7 @@
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
 #include "sagres/documents/CadastrosAuxiliares.h"
+#include "sagres/DocumentRunFixture.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "support/QStringPrinter.h"
@@ -93,9 +94,7 @@ class RegistersDocumentTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_suite = test::CreatedDatabase::forSuite(
-            QStringLiteral("registers.fdb"), data::SchemaScripts::suite(),
-            test::CreatedDatabase::fixture(kData, QStringLiteral("dados")));
+        s_suite = test::documentSuite(kData, QStringLiteral("registers.fdb"));
     }
     static void TearDownTestSuite() { s_suite.reset(); }
 
@@ -116,23 +115,16 @@ protected:
         context.computePeriod();
         context.CaminhoTXT = out.path();
 
-        data::FirebirdConnection connection(s_suite->location(),
-                                            test::FirebirdTestTarget::credentials());
-        connection.open();
-        SqlQueryRunner queries(connection.database());
-        ErrorLog log;
-        StatusList status;
-        RunMonitor quiet;
-        LayoutRunner runner(context, log, status, queries, quiet);
+        test::DocumentRun job(*s_suite, context);
         Delivery run;
-        CadastrosAuxiliares document(runner, [&](const QString &text) {
+        CadastrosAuxiliares document(job.runner, [&](const QString &text) {
             run.questions << text;
             return stop;
         });
         try {
             document.Gera_CadastrosAuxiliares();
             if (record)
-                document.marks().GRAVA(connection.database(), context);
+                document.marks().GRAVA(job.connection.database(), context);
         } catch (const SilentAbort &) {
             run.aborted = true;
         } catch (const data::DatabaseError &e) {
@@ -141,13 +133,8 @@ protected:
         QFile file(QDir(out.path()).filePath(QStringLiteral("CadastrosAuxiliares.xml")));
         run.written = file.open(QIODevice::ReadOnly);
         run.xml = run.written ? file.readAll() : QByteArray();
-        for (const StatusLine &line : status.lines())
-            run.status << QStringLiteral("%1 %2 %3")
-                              .arg(line.element)
-                              .arg(static_cast<int>(line.icon))
-                              .arg(line.records);
-        for (const ErrorEntry &e : log.entries())
-            run.errors << QStringLiteral("%1/%2/%3").arg(e.SEQ).arg(e.ID, e.ERRO);
+        run.status = test::statusLines(job.status);
+        run.errors = test::errorLines(job.log);
         return run;
     }
 

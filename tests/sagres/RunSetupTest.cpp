@@ -1,12 +1,9 @@
 // The run's set-up shared by the window and the command-line tool: the exercise year and an
 // entity's inputs, on a small suite database.
 #include "sagres/RunSetup.h"
-#include "data/DatabaseCreator.h"
-#include "data/FirebirdConnection.h"
+#include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
-#include "support/TempDir.h"
 
-#include <QFile>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -18,33 +15,27 @@ using test::FirebirdTestTarget;
 
 namespace {
 
+const char *const kTables = "CREATE TABLE CADCLI (MEXER CHAR(4));\n"
+                            "CREATE TABLE TABEMPRESA (EMPRESA INTEGER NOT NULL PRIMARY KEY,\n"
+                            "  NOME VARCHAR(60), CODAUDESP INTEGER, TIPO CHAR(1));\n"
+                            "INSERT INTO TABEMPRESA VALUES (1, 'PREFEITURA', 201034, '1');\n"
+                            "INSERT INTO TABEMPRESA VALUES (2, 'CAMARA', 0, '2');\n"
+                            "INSERT INTO TABEMPRESA VALUES (3, 'FUNDO', NULL, '3');\n";
+
 class RunSetupDatabase : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        const QString script = m_dir.filePath(QStringLiteral("t.sql"));
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("CREATE TABLE CADCLI (MEXER CHAR(4));\n"
-                   "CREATE TABLE TABEMPRESA (EMPRESA INTEGER NOT NULL PRIMARY KEY,\n"
-                   "  NOME VARCHAR(60), CODAUDESP INTEGER, TIPO CHAR(1));\n"
-                   "INSERT INTO TABEMPRESA VALUES (1, 'PREFEITURA', 201034, '1');\n"
-                   "INSERT INTO TABEMPRESA VALUES (2, 'CAMARA', 0, '2');\n"
-                   "INSERT INTO TABEMPRESA VALUES (3, 'FUNDO', NULL, '3');\n");
-        file.close();
-        const auto location = FirebirdTestTarget::location(m_dir.filePath(QStringLiteral("s.fdb")));
-        data::DatabaseCreator(FirebirdTestTarget::credentials()).create(location, {script});
-        m_connection =
-            std::make_unique<data::FirebirdConnection>(location, FirebirdTestTarget::credentials());
-        m_connection->open();
+        m_database = std::make_unique<test::CreatedDatabase>(
+            QStringLiteral("s.fdb"), QStringList{},
+            test::CreatedDatabase::fixture(kTables, QStringLiteral("tabelas")));
     }
 
-    QSqlDatabase db() const { return m_connection->database(); }
+    QSqlDatabase db() const { return m_database->db(); }
 
-    test::TempDir m_dir;
-    std::unique_ptr<data::FirebirdConnection> m_connection;
+    std::unique_ptr<test::CreatedDatabase> m_database;
 };
 
 } // namespace

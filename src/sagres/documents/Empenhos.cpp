@@ -4,6 +4,7 @@
 #include "sagres/DocumentWriter.h"
 #include "sagres/LayoutScope.h"
 #include "sagres/RunContext.h"
+#include "sagres/documents/CommitmentElements.h"
 #include "sagres/documents/CommitmentRules.h"
 #include "sagres/documents/RecordFields.h"
 #include "util/DateRoutines.h"
@@ -107,27 +108,24 @@ void Empenhos::check(const QSqlRecord &r, LayoutScope &scope)
         v.processNumber == QLatin1String("000000") ? QStringLiteral("0000") : process.year;
     v.creditor = creditor.identity;
     v.description = rules::description(text(r, "PRODU"));
-    const rules::SubElement sub = rules::subElement(text(r, "DESDOBRO_TCE"), text(r, "DESDOBRO"),
-                                                    elemento, m_tables.cdsSUB());
-    v.subElement = sub.code;
-    if (sub.invalid) {
+    const CommitmentElements::Codes codes = CommitmentElements::codes(r, m_tables);
+    v.subElement = codes.subElement.code;
+    if (codes.subElement.invalid) {
         error(nempg,
               QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + nature +
-                  QStringLiteral(" (") + sub.code + QStringLiteral(") ] NA ENTIDADE  ") + empresa +
-                  QStringLiteral(" NÃO É VÁLIDO"),
+                  QStringLiteral(" (") + codes.subElement.code +
+                  QStringLiteral(") ] NA ENTIDADE  ") + empresa + QStringLiteral(" NÃO É VÁLIDO"),
               kWhereExpense);
     }
-    const QString source = text(r, "FONGRUPO");
-    if (m_tables.cdsFONGRUPO().isLoaded() && !m_tables.cdsFONGRUPO().contains(source)) {
+    if (codes.sourceInvalid) {
         error(nempg,
-              QStringLiteral("FONTE DE RECURSO INFORMADA NO EMPENHO - [") + source +
+              QStringLiteral("FONTE DE RECURSO INFORMADA NO EMPENHO - [") + codes.source +
                   QStringLiteral(" ] NA ENTIDADE  ") + empresa + QStringLiteral(" NÃO É VÁLIDO"),
               kWhereExpense);
     }
-    const QString application = text(r, "VINGRUPO");
-    if (m_tables.cdsVINGRUPO().isLoaded() && !m_tables.cdsVINGRUPO().contains(application)) {
+    if (codes.applicationInvalid) {
         error(nempg,
-              QStringLiteral("CÓDIGO DE APLICAÇÃO INFORMADO NO EMPENHO - [") + application +
+              QStringLiteral("CÓDIGO DE APLICAÇÃO INFORMADO NO EMPENHO - [") + codes.application +
                   QStringLiteral(" ] NA ENTIDADE  ") + empresa + QStringLiteral(" NÃO É VÁLIDO"),
               kWhereExpense);
     }
@@ -141,15 +139,7 @@ void Empenhos::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext 
     const QString elemento = text(r, "ELEMENTO");
     const QDate date = fields::date(r, "DATAE");
     doc.beginElement(QStringLiteral("Empenho"));
-    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), CODIGO_XML(text(r, "UNIDADE"), 6));
-    doc.textElement(QStringLiteral("codigoFuncao"), util::INTEIRO_XML(text(r, "FUNCAO"), 0));
-    doc.textElement(QStringLiteral("codigoSubFuncao"), util::INTEIRO_XML(text(r, "SUBFUNCAO"), 0));
-    doc.textElement(QStringLiteral("codigoPrograma"), CODIGO_XML(text(r, "PROGRAMA"), 4));
-    doc.textElement(QStringLiteral("codigoAcao"), CODIGO_XML(text(r, "PROJATIV"), 4));
-    doc.textElement(QStringLiteral("codigoCateEconomica"), CODIGO_XML(text(r, "CATEGORIA"), 1));
-    doc.textElement(QStringLiteral("codigoNatuDespesa"), CODIGO_XML(text(r, "GRUPO"), 1));
-    doc.textElement(QStringLiteral("codigoModaAplicacao"), CODIGO_XML(text(r, "MODALIDADE"), 2));
-    doc.textElement(QStringLiteral("codigoElemDespesa"), CODIGO_XML(elemento, 2));
+    CommitmentElements::writeClassification(r, doc);
     doc.textElement(QStringLiteral("tipoFontRecurso"), CODIGO_XML(text(r, "FONGRUPO"), 3));
     doc.textElement(QStringLiteral("codigoSubeDespesa"),
                     CommitmentRules::subElementCode(elemento, m_values.subElement));
@@ -158,10 +148,7 @@ void Empenhos::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext 
                     CODIGO_XML(util::FORMATA_EMPENHO(text(r, "NEMPG"), run.TipoNEMPG), 7));
     doc.textElement(QStringLiteral("dataEmisEmpenho"), util::FORMATA_DATA(date));
     doc.textElement(QStringLiteral("tipoModaLicitacao"), QString::number(m_values.modality));
-    doc.beginElement(QStringLiteral("naProcLicitatorio"));
-    doc.textElement(QStringLiteral("gen:numero"), m_values.processNumber);
-    doc.textElement(QStringLiteral("gen:ano"), m_values.processYear);
-    doc.endElement();
+    CommitmentElements::writeBiddingProcess(doc, m_values.processNumber, m_values.processYear);
     doc.textElement(QStringLiteral("historicoEmpenho"), m_values.description);
     doc.textElement(QStringLiteral("cpfOrdeDespesa"),
                     CODIGO_XML(util::LIMPA_TEXTO(text(r, "AG_CPF")), 11));

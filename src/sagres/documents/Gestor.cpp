@@ -3,6 +3,7 @@
 #include "sagres/DocumentWriter.h"
 #include "sagres/RunContext.h"
 #include "sagres/documents/RecordFields.h"
+#include "sagres/documents/TermElements.h"
 #include "sagres/documents/TermQueries.h"
 #include "util/DateRoutines.h"
 #include "util/DocumentValues.h"
@@ -53,19 +54,8 @@ void Gestor2015::write(const QSqlRecord &r, DocumentWriter &doc, const RunContex
 {
     using fields::text;
     doc.beginElement(QStringLiteral("Gestor"));
-    doc.textElement(QStringLiteral("cpfAgenPolitico"), util::CODIGO_XML(text(r, "CPF"), 11));
-    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"),
-                    util::CODIGO_XML(text(r, "UNIDADE"), 6));
-    doc.textElement(QStringLiteral("dataInicOuFimVigencia"),
-                    util::FORMATA_DATA(fields::date(r, "DATA")));
-    doc.textElement(QStringLiteral("tipoDataVigencia"), text(r, "TIPO"));
-    doc.textElement(QStringLiteral("tipoAtoJuridico"), QStringLiteral("4"));
-    doc.beginElement(QStringLiteral("numeroAtoQueNomeGestor"));
-    doc.textElement(QStringLiteral("gen:numero"), QStringLiteral("000001"));
-    doc.textElement(QStringLiteral("gen:ano"), run.exerciseYear);
-    doc.endElement();
-    doc.textElement(QStringLiteral("dataPublAtoQueNomeGestor"),
-                    util::FORMATA_DATA(fields::date(r, "DATA_ATO")));
+    terms::writeUnitTerm(r, doc);
+    terms::writeAppointmentAct(doc, run.exerciseYear, fields::date(r, "DATA_ATO"));
     doc.endElement();
 }
 

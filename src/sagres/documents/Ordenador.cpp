@@ -3,6 +3,7 @@
 #include "sagres/DocumentWriter.h"
 #include "sagres/RunContext.h"
 #include "sagres/documents/RecordFields.h"
+#include "sagres/documents/TermElements.h"
 #include "sagres/documents/TermQueries.h"
 #include "util/DateRoutines.h"
 #include "util/DocumentValues.h"
@@ -29,14 +30,8 @@ std::optional<LayoutQuery> Ordenador::query(const RunContext &run) const
 
 void Ordenador::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &)
 {
-    using fields::text;
     doc.beginElement(QStringLiteral("Ordenador"));
-    doc.textElement(QStringLiteral("cpfAgenPolitico"), util::CODIGO_XML(text(r, "CPF"), 11));
-    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"),
-                    util::CODIGO_XML(text(r, "UNIDADE"), 6));
-    doc.textElement(QStringLiteral("dataInicOuFimVigencia"),
-                    util::FORMATA_DATA(fields::date(r, "DATA")));
-    doc.textElement(QStringLiteral("tipoDataVigencia"), text(r, "TIPO"));
+    terms::writeUnitTerm(r, doc);
     doc.endElement();
 }
 

@@ -4,6 +4,7 @@
 #include "sagres/DocumentWriter.h"
 #include "sagres/LayoutScope.h"
 #include "sagres/RunContext.h"
+#include "sagres/documents/CommitmentElements.h"
 #include "sagres/documents/CommitmentRules.h"
 #include "sagres/documents/RecordFields.h"
 #include "sagres/documents/RestosInscritosQuery.h"
@@ -93,27 +94,25 @@ void RestosInscritos::checkCodes(const QSqlRecord &r, LayoutScope &scope, const 
 {
     using fields::text;
     const QString nempg = text(r, "NEMPG");
-    const CommitmentRules::SubElement sub = CommitmentRules::subElement(
-        text(r, "DESDOBRO_TCE"), text(r, "DESDOBRO"), text(r, "ELEMENTO"), m_tables.cdsSUB());
-    m_values.subElement = sub.code;
-    if (sub.invalid) {
+    const CommitmentElements::Codes codes = CommitmentElements::codes(r, m_tables);
+    m_values.subElement = codes.subElement.code;
+    if (codes.subElement.invalid) {
         scope.error(kSeq, kTipo, nempg,
                     QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + nature +
-                        QStringLiteral(" (") + sub.code + QStringLiteral(") ] NÃO É VÁLIDO"),
+                        QStringLiteral(" (") + codes.subElement.code +
+                        QStringLiteral(") ] NÃO É VÁLIDO"),
                     kWhereExpense);
     }
-    const QString source = text(r, "FONGRUPO");
-    if (m_tables.cdsFONGRUPO().isLoaded() && !m_tables.cdsFONGRUPO().contains(source)) {
+    if (codes.sourceInvalid) {
         scope.error(kSeq, kTipo, nempg,
-                    QStringLiteral("FONTE DE RECURSO INFORMADA NO EMPENHO - [") + source +
+                    QStringLiteral("FONTE DE RECURSO INFORMADA NO EMPENHO - [") + codes.source +
                         QStringLiteral("] NÃO É VÁLIDO"),
                     kWhereExpense);
     }
-    const QString application = text(r, "VINGRUPO");
-    if (m_tables.cdsVINGRUPO().isLoaded() && !m_tables.cdsVINGRUPO().contains(application)) {
+    if (codes.applicationInvalid) {
         scope.error(kSeq, kTipo, nempg,
-                    QStringLiteral("CÓDIGO DE APLICAÇÃO INFORMADO NO EMPENHO - [") + application +
-                        QStringLiteral("] NÃO É VÁLIDO"),
+                    QStringLiteral("CÓDIGO DE APLICAÇÃO INFORMADO NO EMPENHO - [") +
+                        codes.application + QStringLiteral("] NÃO É VÁLIDO"),
                     kWhereExpense);
     }
 }
@@ -125,15 +124,7 @@ void RestosInscritos::write(const QSqlRecord &r, DocumentWriter &doc, const RunC
     const QString elemento = text(r, "ELEMENTO");
     const QDate date = fields::date(r, "DATAE");
     doc.beginElement(QStringLiteral("RestosApagar"));
-    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), CODIGO_XML(text(r, "UNIDADE"), 6));
-    doc.textElement(QStringLiteral("codigoFuncao"), util::INTEIRO_XML(text(r, "FUNCAO"), 0));
-    doc.textElement(QStringLiteral("codigoSubFuncao"), util::INTEIRO_XML(text(r, "SUBFUNCAO"), 0));
-    doc.textElement(QStringLiteral("codigoPrograma"), CODIGO_XML(text(r, "PROGRAMA"), 4));
-    doc.textElement(QStringLiteral("codigoAcao"), CODIGO_XML(text(r, "PROJATIV"), 4));
-    doc.textElement(QStringLiteral("codigoCateEconomica"), CODIGO_XML(text(r, "CATEGORIA"), 1));
-    doc.textElement(QStringLiteral("codigoNatuDespesa"), CODIGO_XML(text(r, "GRUPO"), 1));
-    doc.textElement(QStringLiteral("codigoModaAplicacao"), CODIGO_XML(text(r, "MODALIDADE"), 2));
-    doc.textElement(QStringLiteral("codigoElemDespesa"), CODIGO_XML(elemento, 2));
+    CommitmentElements::writeClassification(r, doc);
     doc.textElement(QStringLiteral("codigoSubeDespesa"),
                     CommitmentRules::subElementCode(elemento, m_values.subElement));
     doc.textElement(QStringLiteral("tipoFontRecurso"), CODIGO_XML(text(r, "FONGRUPO"), 3));
@@ -142,10 +133,7 @@ void RestosInscritos::write(const QSqlRecord &r, DocumentWriter &doc, const RunC
                     CODIGO_XML(util::FORMATA_EMPENHO(text(r, "NEMPG"), run.TipoNEMPG), 7));
     doc.textElement(QStringLiteral("dataEmisRp"), util::FORMATA_DATA(date));
     doc.textElement(QStringLiteral("tipoModaLicitacao"), QString::number(m_values.modality));
-    doc.beginElement(QStringLiteral("naProcLicitatorio"));
-    doc.textElement(QStringLiteral("gen:numero"), m_values.processNumber);
-    doc.textElement(QStringLiteral("gen:ano"), m_values.processYear);
-    doc.endElement();
+    CommitmentElements::writeBiddingProcess(doc, m_values.processNumber, m_values.processYear);
     doc.textElement(QStringLiteral("historicoRp"), m_values.description);
     doc.textElement(QStringLiteral("cpfOrdeDespesa"), CODIGO_XML(m_values.authorizer, 11));
     doc.textElement(QStringLiteral("cpfCnpjCredor"), m_values.creditor);

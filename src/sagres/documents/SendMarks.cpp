@@ -1,10 +1,10 @@
 #include "sagres/documents/SendMarks.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
 #include "data/TransactionGuard.h"
 #include "sagres/RunContext.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -12,21 +12,13 @@ namespace zolt::sagres {
 
 namespace {
 
+// Every statement of the record goes through the gateway under one purpose, so that a refusal
+// reads the same whichever of them it came from.
+const QString kRecordPurpose = QStringLiteral("gravar o registro do envio");
+
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        throw data::DatabaseError(
-            QStringLiteral("Erro ao preparar a gravação:\n%1").arg(q.lastError().text()));
-    }
-    for (const QVariant &value : values)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        throw data::DatabaseError(
-            QStringLiteral("Erro ao gravar o registro do envio:\n%1").arg(q.lastError().text()));
-    }
-    return q;
+    return data::SqlGateway::run(db, kRecordPurpose, sql, values);
 }
 
 const char *const kInsertItem =

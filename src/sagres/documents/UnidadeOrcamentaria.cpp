@@ -5,6 +5,7 @@
 #include "sagres/RunContext.h"
 #include "sagres/documents/InsertionFilter.h"
 #include "sagres/documents/RecordFields.h"
+#include "sagres/documents/TermElements.h"
 #include "util/DateRoutines.h"
 #include "util/DocumentValues.h"
 #include "util/TextRoutines.h"
@@ -121,13 +122,7 @@ void UnidadeOrcamentaria::write(const QSqlRecord &r, DocumentWriter &doc, const 
     doc.textElement(QStringLiteral("nomeUnidOrcamentaria"),
                     util::LIMPA_TEXTO(text(r, "NOME")).left(50));
     doc.textElement(QStringLiteral("cpfGestor"), util::CODIGO_XML(text(r, "CPF"), 11));
-    doc.textElement(QStringLiteral("tipoAtoJuridico"), QStringLiteral("4"));
-    doc.beginElement(QStringLiteral("numeroAtoQueNomeGestor"));
-    doc.textElement(QStringLiteral("gen:numero"), QStringLiteral("000001"));
-    doc.textElement(QStringLiteral("gen:ano"), run.exerciseYear);
-    doc.endElement();
-    doc.textElement(QStringLiteral("dataPublAtoQueNomeGestor"),
-                    util::FORMATA_DATA(fields::date(r, "DATAGESTOR")));
+    terms::writeAppointmentAct(doc, run.exerciseYear, fields::date(r, "DATAGESTOR"));
     doc.endElement();
 }
 
