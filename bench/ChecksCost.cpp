@@ -3,6 +3,7 @@
 // The checks must take less. Not a test: run it by hand,
 //   build/bench/bench_checks_cost [scale] [runs]
 // The checks' reports are written as PDF files, as the command-line tool does.
+#include "cli/PlanEngine.h"
 #include "data/FirebirdConnection.h"
 #include "data/FirebirdEnvironment.h"
 #include "demo/DemoWorkspace.h"
@@ -17,6 +18,8 @@
 #include "sagres/RunMonitor.h"
 #include "sagres/SuiteLookup.h"
 #include "shell/ScriptedPrompter.h"
+#include "shell/config/ImplementationSettings.h"
+#include "shell/config/PathResolver.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,18 +33,25 @@ using namespace zolt;
 
 namespace {
 
-// The moments of a run: the document starts with its first layout and ends with the run.
+// The moments of a run: the auxiliary registers start with the first layout and end where the
+// accounting entries begin (or with the run, when they are not built).
 struct Clock : sagres::RunMonitor
 {
     QElapsedTimer timer;
     qint64 firstLayout = -1;
     qint64 ended = -1;
-    void layoutTitle(const QString &) override
+    void layoutTitle(const QString &title) override
     {
         if (firstLayout < 0)
             firstLayout = timer.nsecsElapsed();
+        if (ended < 0 && title.startsWith(QLatin1String("LANCAMENTO CONTABIL")))
+            ended = timer.nsecsElapsed();
     }
-    void runEnded() override { ended = timer.nsecsElapsed(); }
+    void runEnded() override
+    {
+        if (ended < 0)
+            ended = timer.nsecsElapsed();
+    }
 };
 
 struct Times
@@ -54,9 +64,12 @@ Times timeRun(QSqlDatabase db, const QString &out)
     shell::ScriptedPrompter prompter;
     Clock clock;
     sagres::PdfReportSink reports;
-    sagres::GenerationRun run(
-        sagres::GenerationEnvironment::fromConfiguration(db, QStringLiteral("2016")), prompter,
-        clock);
+    sagres::GenerationEnvironment environment =
+        sagres::GenerationEnvironment::fromConfiguration(db, QStringLiteral("2016"));
+    // The accounting entries that follow need the plan's engine, as in the command-line tool.
+    environment.PCASP_OBJ = cli::openPlanEngine(db, config::PathResolver::fromZoltIni(),
+                                                config::ImplementationSettings::load().databaseAccount);
+    sagres::GenerationRun run(std::move(environment), prompter, clock);
     if (qEnvironmentVariableIsEmpty("NOPDF"))
         run.setReportSink(&reports);
     sagres::GenerationInputs inputs;
@@ -176,7 +189,7 @@ int main(int argc, char **argv)
     const double d = documents[documents.size() / 2];
     std::printf("escala %d, %d execuções de janeiro (mediana)\n", scale, runs);
     std::printf("verificações: %.0f ms\n", c);
-    std::printf("CadastrosAuxiliares: %.0f ms\n", d);
+    std::printf("CadastrosAuxiliares (janeiro, todos os leiautes): %.0f ms\n", d);
     std::printf("verificações / documento: %.2f (limite: abaixo de 1)\n", c / d);
     std::printf("por verificação (média, ms):");
     for (int number = 2; number <= sagres::PreGenerationChecks::Last; ++number)
