@@ -37,6 +37,43 @@ qsizetype firstInvalidXmlChar(const QString &text)
 
 } // namespace
 
+// Gathers the stream's many small writes and hands them to the file in large pieces: written
+// straight to the file, every tag and text pays for a pass through the file's own buffering.
+class DocumentWriter::ChunkDevice : public QIODevice
+{
+public:
+    explicit ChunkDevice(QIODevice &target) : m_target(target)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    // Hands what is gathered to the file; false when the file refuses it.
+    bool drain()
+    {
+        if (m_pending.isEmpty())
+            return true;
+        if (m_target.write(m_pending) != m_pending.size())
+            return false;
+        m_pending.resize(0); // keeps its capacity for the next piece
+        return true;
+    }
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        m_pending.append(data, size);
+        if (m_pending.size() >= kChunk && !drain())
+            return -1;
+        return size;
+    }
+    qint64 readData(char *, qint64) override { return -1; }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 16;
+    QIODevice &m_target;
+    QByteArray m_pending;
+};
+
 DocumentWriter::DocumentWriter(const QString &filePath, const QString &namespaceBase)
     : m_filePath(filePath), m_base(namespaceBase), m_file(std::make_unique<QSaveFile>(filePath))
 {
@@ -44,7 +81,8 @@ DocumentWriter::DocumentWriter(const QString &filePath, const QString &namespace
         throw GenerationError(QStringLiteral("Não foi possível criar o arquivo \"%1\":\n%2")
                                   .arg(QDir::toNativeSeparators(filePath), m_file->errorString()));
     }
-    m_xml.setDevice(m_file.get());
+    m_device = std::make_unique<ChunkDevice>(*m_file);
+    m_xml.setDevice(m_device.get());
     m_xml.setAutoFormatting(true);
     m_xml.setAutoFormattingIndent(2);
 }
@@ -99,7 +137,9 @@ void DocumentWriter::beginElement(const QString &name)
     const QString qualified = qualify(name);
     m_open.last().hasChildren = true;
     m_xml.writeStartElement(qualified);
-    m_open.append(Open{prefixOf(qualified), qualified});
+    // An element named without a prefix keeps its parent's, which need not be cut out again.
+    m_open.append(Open{name.contains(QLatin1Char(':')) ? prefixOf(qualified) : m_open.last().prefix,
+                       qualified});
     checkStream();
 }
 
@@ -154,6 +194,12 @@ void DocumentWriter::commit()
     m_xml.writeEndDocument();
     m_open.clear();
     checkStream();
+    if (!m_device->drain()) {
+        m_failed = true;
+        throw GenerationError(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\":\n%2")
+                .arg(QDir::toNativeSeparators(m_filePath), m_file->errorString()));
+    }
     if (!m_file->commit()) {
         m_failed = true;
         throw GenerationError(

@@ -67,6 +67,8 @@ private:
         bool hasChildren = false;
     };
 
+    class ChunkDevice;
+
     [[noreturn]] void fail(const QString &message);
     void ensureWritable(const char *operation);
     QString qualify(const QString &name);
@@ -75,6 +77,7 @@ private:
     QString m_filePath;
     QString m_base;
     std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<ChunkDevice> m_device; // between the stream and the file
     QXmlStreamWriter m_xml;
     QHash<QString, QString> m_scope; // prefix -> namespace, all declared on the root
     QList<Open> m_open;
