@@ -4,6 +4,9 @@
 
 #include <QDir>
 
+#include <cstring>
+#include <vector>
+
 namespace zolt::sagres {
 
 namespace {
@@ -50,28 +53,34 @@ public:
     // Hands what is gathered to the file; false when the file refuses it.
     bool drain()
     {
-        if (m_pending.isEmpty())
+        if (m_used == 0)
             return true;
-        if (m_target.write(m_pending) != m_pending.size())
+        if (m_target.write(m_pending.data(), m_used) != m_used)
             return false;
-        m_pending.resize(0); // keeps its capacity for the next piece
+        m_used = 0;
         return true;
     }
 
 protected:
     qint64 writeData(const char *data, qint64 size) override
     {
-        m_pending.append(data, size);
-        if (m_pending.size() >= kChunk && !drain())
-            return -1;
+        if (m_used + size > kChunk) {
+            if (!drain())
+                return -1;
+            if (size > kChunk)
+                return m_target.write(data, size) == size ? size : -1;
+        }
+        std::memcpy(m_pending.data() + m_used, data, size_t(size));
+        m_used += size;
         return size;
     }
     qint64 readData(char *, qint64) override { return -1; }
 
 private:
-    static constexpr qsizetype kChunk = 1 << 16;
+    static constexpr qint64 kChunk = 1 << 16;
     QIODevice &m_target;
-    QByteArray m_pending;
+    std::vector<char> m_pending = std::vector<char>(kChunk);
+    qint64 m_used = 0;
 };
 
 DocumentWriter::DocumentWriter(const QString &filePath, const QString &namespaceBase)
