@@ -67,7 +67,8 @@ private:
         bool hasChildren = false;
     };
 
-    class ChunkDevice;
+    class Emitter;
+    static constexpr qsizetype kChunkChars = 1 << 16;
 
     [[noreturn]] void fail(const QString &message);
     void ensureWritable(const char *operation);
@@ -77,8 +78,7 @@ private:
     QString m_filePath;
     QString m_base;
     std::unique_ptr<QSaveFile> m_file;
-    std::unique_ptr<ChunkDevice> m_device; // between the stream and the file
-    QXmlStreamWriter m_xml;
+    std::unique_ptr<Emitter> m_xml;
     QHash<QString, QString> m_scope; // prefix -> namespace, all declared on the root
     QList<Open> m_open;
     bool m_rootDone = false;
