@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+
 namespace zolt::sagres {
 
 namespace {
@@ -38,6 +39,110 @@ qsizetype firstInvalidXmlChar(const QString &text)
 
 } // namespace
 
+// The documents' XML text, gathered and handed to the file in large pieces: indented by two
+// blanks per level, an element without content closed as <a/>, text and attribute values
+// escaped, byte for byte as the standard stream writer with automatic formatting writes them,
+// at a fraction of its cost per element.
+class DocumentWriter::Emitter
+{
+public:
+    // Hands the text written so far to file as UTF-8; false when the file refuses it.
+    bool flush(QIODevice &file)
+    {
+        if (m_out.isEmpty())
+            return true;
+        const QByteArray bytes = m_out.toUtf8();
+        if (file.write(bytes) != bytes.size())
+            return false;
+        m_out.resize(0); // keeps its capacity for the next piece
+        return true;
+    }
+    qsizetype pending() const { return m_out.size(); }
+
+    void startElement(const QString &name)
+    {
+        if (!finishStart(false))
+            indent(m_tags.size());
+        m_out += u'<';
+        m_out += name;
+        m_tags.append(name);
+        m_inStart = m_lastWasStart = true;
+    }
+    void attribute(const QString &name, const QString &value)
+    {
+        m_out += u' ';
+        m_out += name;
+        m_out += QLatin1String("=\"");
+        escape(value, true);
+        m_out += u'"';
+    }
+    void characters(const QString &text)
+    {
+        finishStart(true);
+        escape(text, false);
+    }
+    void endElement()
+    {
+        if (m_tags.isEmpty())
+            return;
+        if (m_inStart) {
+            m_out += QLatin1String("/>");
+            m_lastWasStart = m_inStart = false;
+            m_tags.removeLast();
+            return;
+        }
+        if (!finishStart(false) && !m_lastWasStart)
+            indent(m_tags.size() - 1);
+        m_lastWasStart = false;
+        m_out += QLatin1String("</");
+        m_out += m_tags.last();
+        m_out += u'>';
+        m_tags.removeLast();
+    }
+    void endDocument()
+    {
+        while (!m_tags.isEmpty())
+            endElement();
+        m_out += u'\n';
+    }
+private:
+    bool finishStart(bool contents)
+    {
+        const bool had = m_wrote;
+        m_wrote = contents;
+        if (m_inStart) {
+            m_out += u'>';
+            m_inStart = false;
+        }
+        return had;
+    }
+    void indent(qsizetype level)
+    {
+        m_out += u'\n';
+        m_out.append(QString(level * 2, u' '));
+    }
+    void escape(const QString &text, bool whitespace)
+    {
+        for (const QChar c : text) {
+            switch (c.unicode()) {
+            case u'<': m_out += QLatin1String("&lt;"); break;
+            case u'>': m_out += QLatin1String("&gt;"); break;
+            case u'&': m_out += QLatin1String("&amp;"); break;
+            case u'"': m_out += QLatin1String("&quot;"); break;
+            case u'\t': if (whitespace) m_out += QLatin1String("&#9;"); else m_out += c; break;
+            case u'\n': if (whitespace) m_out += QLatin1String("&#10;"); else m_out += c; break;
+            case u'\r': if (whitespace) m_out += QLatin1String("&#13;"); else m_out += c; break;
+            default: m_out += c;
+            }
+        }
+    }
+    QString m_out;
+    QList<QString> m_tags;
+    bool m_inStart = false;
+    bool m_lastWasStart = false;
+    bool m_wrote = false;
+};
+
 DocumentWriter::DocumentWriter(const QString &filePath, const QString &namespaceBase)
     : m_filePath(filePath), m_base(namespaceBase),
       m_file(std::make_unique<util::AtomicFileWriter>(filePath))
@@ -48,9 +153,7 @@ DocumentWriter::DocumentWriter(const QString &filePath, const QString &namespace
                 .arg(QDir::toNativeSeparators(filePath),
                      util::AtomicFileWriter::reasonText(m_file->systemError())));
     }
-    m_xml.setDevice(m_file.get());
-    m_xml.setAutoFormatting(true);
-    m_xml.setAutoFormattingIndent(2);
+    m_xml = std::make_unique<Emitter>();
 }
 
 // Without commit() the writer removes its temporary file: no partial document survives.
@@ -78,14 +181,14 @@ void DocumentWriter::beginRoot(const QString &qualifiedName, const QString &name
 
     // The declaration is written by hand: the court's files carry the encoding in lower case.
     m_file->write("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
-    m_xml.writeStartElement(qualifiedName);
+    m_xml->startElement(qualifiedName);
     m_scope.insert(prefix, namespaceUri(namespaceName));
-    m_xml.writeAttribute(QStringLiteral("xmlns:") + prefix, namespaceUri(namespaceName));
+    m_xml->attribute(QStringLiteral("xmlns:") + prefix, namespaceUri(namespaceName));
     for (const Namespace &ns : extra) {
         if (m_scope.contains(ns.prefix))
             fail(QStringLiteral("o prefixo \"%1\" foi declarado duas vezes").arg(ns.prefix));
         m_scope.insert(ns.prefix, namespaceUri(ns.name));
-        m_xml.writeAttribute(QStringLiteral("xmlns:") + ns.prefix, namespaceUri(ns.name));
+        m_xml->attribute(QStringLiteral("xmlns:") + ns.prefix, namespaceUri(ns.name));
     }
     m_open.append(Open{prefix, qualifiedName});
     m_rootDone = true;
@@ -102,8 +205,10 @@ void DocumentWriter::beginElement(const QString &name)
         fail(QStringLiteral("o elemento \"%1\" foi aberto dentro de um texto").arg(name));
     const QString qualified = qualify(name);
     m_open.last().hasChildren = true;
-    m_xml.writeStartElement(qualified);
-    m_open.append(Open{prefixOf(qualified), qualified});
+    m_xml->startElement(qualified);
+    // An element named without a prefix keeps its parent's, which need not be cut out again.
+    m_open.append(Open{name.contains(QLatin1Char(':')) ? prefixOf(qualified) : m_open.last().prefix,
+                       qualified});
     checkStream();
 }
 
@@ -126,7 +231,7 @@ void DocumentWriter::text(const QString &value)
     m_open.last().hasText = true;
     // An empty text writes nothing, so the element stays empty (<a/>).
     if (!value.isEmpty())
-        m_xml.writeCharacters(value);
+        m_xml->characters(value);
     checkStream();
 }
 
@@ -136,7 +241,7 @@ void DocumentWriter::endElement()
     if (m_open.size() <= 1)
         fail(m_open.isEmpty() ? QStringLiteral("fechamento sem elemento aberto")
                               : QStringLiteral("o elemento raiz só é fechado ao concluir"));
-    m_xml.writeEndElement();
+    m_xml->endElement();
     m_open.removeLast();
     checkStream();
 }
@@ -155,9 +260,11 @@ void DocumentWriter::commit()
         fail(QStringLiteral("documento sem elemento raiz"));
     if (m_open.size() != 1)
         fail(QStringLiteral("%1 elemento(s) ainda aberto(s) ao concluir").arg(m_open.size() - 1));
-    m_xml.writeEndDocument();
+    m_xml->endDocument();
     m_open.clear();
     checkStream();
+    if (!m_xml->flush(*m_file) || m_file->hasFailed())
+        failWrite();
     try {
         m_file->commit();
     } catch (const util::FileWriteError &e) {
@@ -195,7 +302,9 @@ QString DocumentWriter::qualify(const QString &name)
 
 void DocumentWriter::checkStream()
 {
-    if (m_xml.hasError() || m_file->hasFailed())
+    if (m_xml->pending() >= kChunkChars && !m_xml->flush(*m_file))
+        failWrite();
+    if (m_file->hasFailed())
         failWrite();
 }
 

@@ -70,6 +70,9 @@ private:
         bool hasChildren = false;
     };
 
+    class Emitter;
+    static constexpr qsizetype kChunkChars = 1 << 16;
+
     [[noreturn]] void fail(const QString &message);
     void ensureWritable(const char *operation);
     QString qualify(const QString &name);
@@ -79,7 +82,7 @@ private:
     QString m_filePath;
     QString m_base;
     std::unique_ptr<util::AtomicFileWriter> m_file;
-    QXmlStreamWriter m_xml;
+    std::unique_ptr<Emitter> m_xml;
     QHash<QString, QString> m_scope; // prefix -> namespace, all declared on the root
     QList<Open> m_open;
     bool m_rootDone = false;

@@ -1,6 +1,5 @@
 #include "util/CpfCnpj.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace zolt::util {
@@ -30,10 +29,21 @@ bool onlyDigits(const QString &text, qsizetype count)
 // The digits of a number written with or without its mask; empty when other characters occur.
 QString unmasked(const QString &text)
 {
-    static const QRegularExpression allowed(QStringLiteral("^[0-9./\\- ]*$"));
-    if (!allowed.match(text).hasMatch())
-        return {};
-    return QString(text).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    // Read by hand: this runs for every creditor of every document, and a pattern's match costs
+    // far more than the number. A single line break may close the text, as "$" lets it.
+    qsizetype end = text.size();
+    if (end > 0 && text.at(end - 1) == u'\n')
+        --end;
+    QString digits;
+    digits.reserve(end);
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+        else if (c != u'.' && c != u'/' && c != u'-' && c != u' ')
+            return {};
+    }
+    return digits;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamWriter>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -203,4 +204,62 @@ TEST(DocumentWriter, CharacterThatXmlRefusesNamesTheElement)
         doc.commit();
     }
     EXPECT_TRUE(readAll(path).contains("<aux:a>x\ty\nz \xf0\x9f\x98\x80</aux:a>"));
+}
+
+// The writer formats and escapes by hand; its bytes must stay those of the standard stream
+// writer with automatic formatting, which the court's documents were first written with.
+TEST(DocumentWriter, WritesTheSameBytesAsTheStandardStreamWriter)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("0001"),
+        QStringLiteral("x<y>&\"z' 'quoted'"),
+        QStringLiteral("tab\there, line\nbreak, return\rend"),
+        QStringLiteral("  AÇÃO ÉÍÕ ü  "),
+        QString::fromUtf16(u"smile \U0001F600 end"),
+    };
+    TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("Documento.xml"));
+    QByteArray body;
+    QXmlStreamWriter reference(&body);
+    reference.setAutoFormatting(true);
+    reference.setAutoFormattingIndent(2);
+    {
+        DocumentWriter doc(path, kBase);
+        openCadastros(doc);
+        reference.writeStartElement(QStringLiteral("aux:CadastrosAuxiliares"));
+        for (const auto &[prefix, name] :
+             {std::pair{"aux", "cadastrosAuxiliares"}, std::pair{"gen", "genericos"},
+              std::pair{"tab", "tabelasInternas"}}) {
+            reference.writeAttribute(QStringLiteral("xmlns:") + QLatin1String(prefix),
+                                     DocumentWriter::namespaceUri(kBase, QLatin1String(name)));
+        }
+        for (const QString &text : texts) {
+            doc.beginElement(QStringLiteral("Item"));
+            reference.writeStartElement(QStringLiteral("aux:Item"));
+            doc.textElement(QStringLiteral("valor"), text);
+            reference.writeStartElement(QStringLiteral("aux:valor"));
+            if (!text.isEmpty())
+                reference.writeCharacters(text);
+            reference.writeEndElement();
+            doc.beginElement(QStringLiteral("gen:Vazio"));
+            reference.writeStartElement(QStringLiteral("gen:Vazio"));
+            doc.beginElement(QStringLiteral("Fundo"));
+            reference.writeStartElement(QStringLiteral("gen:Fundo"));
+            doc.textElement(QStringLiteral("tab:codigo"), text);
+            reference.writeStartElement(QStringLiteral("tab:codigo"));
+            if (!text.isEmpty())
+                reference.writeCharacters(text);
+            reference.writeEndElement();
+            doc.endElement();
+            reference.writeEndElement();
+            doc.endElement();
+            reference.writeEndElement();
+            doc.endElement();
+            reference.writeEndElement();
+        }
+        doc.commit();
+        reference.writeEndDocument();
+    }
+    EXPECT_EQ(readAll(path), "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + body);
 }

@@ -32,6 +32,8 @@ TEST(CpfCnpj, Validity)
         {"11222333000181", false, true},      {"11.222.333/0001-80", false, false},
         {"11.222.333/0001-18", false, false}, {"", false, false},
         {"000.000.000-00", true, false},
+        // A line break may only close the number.
+        {"529.982.247-25\n", true, false},   {"529.982\n247-25", false, false},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromLatin1(c.text);

@@ -109,9 +109,11 @@ void LancamentosContabeis::loadNonZeroEntries()
 {
     const RunContext &run = m_runner.context();
     m_nonZero.clear();
+    // Only the entry numbers leave the engine: the groups' dates, accounts and amounts were
+    // read and converted for every group only to be thrown away.
     const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
         QStringLiteral(
-            "SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO LIKE '111110100%' THEN '11111' || "
+            "SELECT N.SEQ_SAGRES FROM (SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO LIKE '111110100%' THEN '11111' || "
             "SUBSTRING(CAST(100 - CAST(SUBSTRING(LPAD(E.CODAUDESP,6,'0') FROM 5 FOR 2) AS "
             "INTEGER) AS VARCHAR(10)) FROM 1 FOR 2) || '0000000000000' ELSE A.BALCO END AS "
             "BALCO, SUM(A.CREDI-A.DEBIT) AS VALOR FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON "
@@ -119,7 +121,7 @@ void LancamentosContabeis::loadNonZeroEntries()
             dateRange(run, QStringLiteral("A")) + QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL") +
             run.entityFilterFor(QStringLiteral("A.UG")) +
             QStringLiteral(
-                " GROUP BY 1,2,3 HAVING CAST(SUM(A.CREDI-A.DEBIT) AS NUMERIC(14,2)) <> 0"),
+                " GROUP BY 1,2,3 HAVING CAST(SUM(A.CREDI-A.DEBIT) AS NUMERIC(14,2)) <> 0) N"),
         {}});
     QSqlRecord r;
     while (rows->next(r))
