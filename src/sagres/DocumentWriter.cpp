@@ -1,5 +1,6 @@
 #include "sagres/DocumentWriter.h"
 
+#include "sagres/DocumentContentError.h"
 #include "sagres/GenerationError.h"
 #include "util/AtomicFileWriter.h"
 
@@ -277,7 +278,7 @@ void DocumentWriter::commit()
 void DocumentWriter::fail(const QString &message)
 {
     m_failed = true;
-    throw GenerationError(QStringLiteral("Erro na montagem do arquivo \"%1\": %2")
+    throw DocumentContentError(QStringLiteral("Erro na montagem do arquivo \"%1\": %2")
                               .arg(QDir::toNativeSeparators(m_filePath), message));
 }
 

@@ -1,5 +1,6 @@
 #include "sagres/LayoutRunner.h"
 
+#include "sagres/DocumentContentError.h"
 #include "sagres/DocumentWriter.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/GenerationError.h"
@@ -56,7 +57,11 @@ int LayoutRunner::writeRecords(Layout &layout, QSqlRecord &record, RowCursor &ro
     m_sinceReport.start();
     do {
         layout.check(record, scope);
-        layout.write(record, doc, m_run);
+        try {
+            layout.write(record, doc, m_run);
+        } catch (const DocumentContentError &e) {
+            throw DocumentContentError(e.message() + recordKey(layout, record));
+        }
         if (doc.depth() != depth) {
             throw GenerationError(
                 QStringLiteral("O leiaute %1 deixou elementos abertos no arquivo.")
@@ -71,6 +76,16 @@ int LayoutRunner::writeRecords(Layout &layout, QSqlRecord &record, RowCursor &ro
         m_reported = done;
     }
     return done;
+}
+
+// Names the record a document refused, by the first column of its layout's statement (the
+// statements select their key first), so that the user finds it in the suite.
+QString LayoutRunner::recordKey(const Layout &layout, const QSqlRecord &record)
+{
+    if (record.isEmpty())
+        return QString();
+    return QStringLiteral("\nLeiaute %1, registro %2 = %3.")
+        .arg(layout.name(), record.fieldName(0), record.value(0).toString().trimmed());
 }
 
 void LayoutRunner::reportProgress(int done)

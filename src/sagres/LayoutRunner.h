@@ -50,6 +50,7 @@ public:
 private:
     int writeRecords(Layout &layout, QSqlRecord &record, RowCursor &rows, DocumentWriter &doc,
                      LayoutScope &scope);
+    static QString recordKey(const Layout &layout, const QSqlRecord &record);
     void reportProgress(int done);
 
     RunContext &m_run;

@@ -212,6 +212,31 @@ TEST(LayoutRunner, LayoutThatLeavesAnElementOpenIsRefused)
     EXPECT_THROW(f.runner.run(leaky, QStringLiteral("Doc"), doc), GenerationError);
 }
 
+// A character the document refuses names the record it came from, so the user finds it.
+TEST(LayoutRunner, RefusedTextNamesItsRecord)
+{
+    struct Named : FakeLayout
+    {
+        void write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &) override
+        {
+            doc.textElement(QStringLiteral("nome"), r.value("NOME").toString());
+        }
+    };
+    Fixture f;
+    Named named;
+    f.queries.rows = {row("1", "A"), row("77", QStringLiteral("SEM\x01NOME"))};
+    DocumentWriter doc(f.path(), QStringLiteral("http://t"));
+    doc.beginRoot(QStringLiteral("aux:Doc"), QStringLiteral("doc"), {});
+    try {
+        f.runner.run(named, QStringLiteral("Doc"), doc);
+        FAIL() << "the record was written";
+    } catch (const GenerationError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("XML não aceita"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("Leiaute Teste, registro CODIGO = 77.")))
+            << e.message().toStdString();
+    }
+}
+
 // Each record is written before the next one is read: a layout of any size holds one record.
 TEST(LayoutRunnerStreaming, WritesEachRecordBeforeReadingTheNext)
 {
