@@ -63,6 +63,15 @@ StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
     if (m_app)
         m_app->setExceptionHandler(m_handler.get());
 
+    // A missing or relative base folder would open the databases relative to wherever the
+    // program was started: refused before anything is opened.
+    if (const QString problem =
+            config::PathResolver::baseProblem(config::PathResolver::fromZoltIni().keys());
+        !problem.isEmpty()) {
+        m_prompter.message(problem, QStringLiteral("Erro na Base de Dados"),
+                           shell::MessageIcon::Error);
+        return Outcome::DatabaseMissing;
+    }
     // The data module comes first: without the year's database nothing else can run.
     const data::Credentials credentials = m_settings->databaseAccount;
     m_tdm = std::make_unique<data::Tdm>([credentials] { return locateDatabases(credentials); },

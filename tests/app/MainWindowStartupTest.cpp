@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -95,6 +96,30 @@ TEST_F(MainWindowStartup, EndsWhenTheYearsDatabaseIsMissing)
     ASSERT_EQ(prompter.shown().size(), 1);
     EXPECT_EQ(prompter.shown()[0].text, data::Tdm::suiteMissingText());
     EXPECT_EQ(prompter.shown()[0].title, QStringLiteral("Erro na Base de Dados"));
+}
+
+// A ZOLT.INI without a complete base folder never opens anything relative to the working
+// directory: one message names the file and the key.
+TEST_F(MainWindowStartup, EndsWhenTheBaseFolderIsNotComplete)
+{
+    for (const QString &base : {QString(), QStringLiteral("dados/")}) {
+        SCOPED_TRACE(base.toStdString());
+        test::TempDir other;
+        QFile ini(other.filePath(QStringLiteral("ZOLT.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[ZOLT]\r\nAno=2016\r\nCaminho_Base_Dados=%1\r\n").arg(base).toUtf8());
+        ini.close();
+        qputenv("ZOLT_HOME", other.path().toLocal8Bit());
+
+        shell::ScriptedPrompter prompter;
+        app::StartupSequence startup(nullptr, prompter);
+        EXPECT_EQ(startup.start({QStringLiteral("ok"), QStringLiteral("maria")}),
+                  app::StartupSequence::Outcome::DatabaseMissing);
+        ASSERT_EQ(prompter.shown().size(), 1);
+        EXPECT_TRUE(prompter.shown()[0].text.contains(QStringLiteral("ZOLT.INI")));
+        EXPECT_TRUE(prompter.shown()[0].text.contains(QStringLiteral("Caminho_Base_Dados")));
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("dados")));
+    }
 }
 
 TEST_F(MainWindowStartup, CommandWithoutItsWindowSaysSoAndSairEndsTheProgram)
