@@ -13,7 +13,7 @@ packages=(
   fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(firebird3.0-server iproute2)
+  packages+=(firebird3.0-server iproute2 clang-format)
 fi
 
 missing=()
