@@ -67,8 +67,9 @@ Times timeRun(QSqlDatabase db, const QString &out)
     sagres::GenerationEnvironment environment =
         sagres::GenerationEnvironment::fromConfiguration(db, QStringLiteral("2016"));
     // The accounting entries that follow need the plan's engine, as in the command-line tool.
-    environment.PCASP_OBJ = cli::openPlanEngine(db, config::PathResolver::fromZoltIni(),
-                                                config::ImplementationSettings::load().databaseAccount);
+    environment.PCASP_OBJ =
+        cli::openPlanEngine(db, config::PathResolver::fromZoltIni(),
+                            config::ImplementationSettings::load().databaseAccount);
     sagres::GenerationRun run(std::move(environment), prompter, clock);
     if (qEnvironmentVariableIsEmpty("NOPDF"))
         run.setReportSink(&reports);

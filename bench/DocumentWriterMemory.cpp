@@ -40,8 +40,8 @@ int main(int argc, char **argv)
                 doc.textElement(QStringLiteral("codigoContaContabil"),
                                 QStringLiteral("111110200000000000000"));
                 doc.textElement(QStringLiteral("valor"), QStringLiteral("0000000012345.67"));
-                doc.textElement(QStringLiteral("tipoNatureza"), item == 0 ? QStringLiteral("D")
-                                                                          : QStringLiteral("C"));
+                doc.textElement(QStringLiteral("tipoNatureza"),
+                                item == 0 ? QStringLiteral("D") : QStringLiteral("C"));
                 doc.endElement();
             }
             doc.endElement();
@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%lld entries, %.1f MB written in %.1f s, peak memory %.1f MB\n",
-                static_cast<long long>(entries), double(QFileInfo(path).size()) / (1 << 20), seconds,
-                double(usage.ru_maxrss) / 1024.0);
+                static_cast<long long>(entries), double(QFileInfo(path).size()) / (1 << 20),
+                seconds, double(usage.ru_maxrss) / 1024.0);
     return 0;
 }

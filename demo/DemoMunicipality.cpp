@@ -1,18 +1,18 @@
 #include "demo/DemoMunicipality.h"
 
+#include "data/TerminationRequest.h"
 #include "demo/DemoAgents.h"
 #include "demo/DemoBudget.h"
 #include "demo/DemoCarryOver.h"
 #include "demo/DemoClosing.h"
 #include "demo/DemoContext.h"
+#include "demo/DemoError.h"
 #include "demo/DemoExecution.h"
 #include "demo/DemoRegisterChanges.h"
 #include "demo/DemoRegisters.h"
 #include "demo/DemoStatistics.h"
 #include "demo/DemoTransaction.h"
 #include "demo/DemoUnrelatedCodes.h"
-#include "demo/DemoError.h"
-#include "data/TerminationRequest.h"
 
 namespace zolt::demo {
 

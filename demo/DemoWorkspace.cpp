@@ -25,8 +25,8 @@ void validate(const DemoOptions &options)
     if (options.dir.trimmed().isEmpty())
         throw DemoError(QStringLiteral("Informe a pasta do ambiente de demonstração (--dir)."));
     if (options.year < 2014 || options.year > 2016)
-        throw DemoError(QStringLiteral("Ano inválido: %1. Use 2014, 2015 ou 2016.")
-                            .arg(options.year));
+        throw DemoError(
+            QStringLiteral("Ano inválido: %1. Use 2014, 2015 ou 2016.").arg(options.year));
     if (options.scale < 1 || options.scale > 1000)
         throw DemoError(
             QStringLiteral("Escala inválida: %1. Use um número de 1 a 1000.").arg(options.scale));
@@ -40,11 +40,12 @@ bool prepareFolder(const DemoOptions &options)
     QDir dir(options.dir);
     if (!dir.exists()) {
         if (!QDir().mkpath(dir.absolutePath()))
-            throw DemoError(QStringLiteral("Não é possível criar o diretório: %1")
-                                .arg(dir.absolutePath()));
+            throw DemoError(
+                QStringLiteral("Não é possível criar o diretório: %1").arg(dir.absolutePath()));
         return true;
     }
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     if (!entries.isEmpty()) {
         if (!options.force)
             throw DemoError(QStringLiteral("A pasta \"%1\" não está vazia. Use --force para "
@@ -128,8 +129,7 @@ QString seconds(const QElapsedTimer &timer)
 
 QString DemoWorkspace::suiteDatabaseFile(const DemoOptions &options)
 {
-    return QDir(options.dir).absoluteFilePath(
-        QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(options.year));
+    return QDir(options.dir).absoluteFilePath(QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(options.year));
 }
 
 QString DemoWorkspace::planDatabaseFile(const DemoOptions &options)

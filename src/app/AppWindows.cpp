@@ -1,18 +1,18 @@
 #include "app/AppWindows.h"
 
+#include "app/RegistryPickers.h"
+#include "app/TFConfereSaldo.h"
 #include "app/TFM9.h"
 #include "app/TFSagreEntidade.h"
-#include "app/TFrmRelacionarCATEC.h"
-#include "app/RegistryPickers.h"
 #include "app/TFrmAgPolitico.h"
+#include "app/TFrmRelacionarCATEC.h"
 #include "app/TermWindow.h"
-#include "app/TFConfereSaldo.h"
 #include "app/TfrmAcertaCODLO_RP.h"
 #include "app/TfrmAcertaContaBancariaTipo.h"
 #include "app/TfrmAcertaFornecedorPI.h"
 #include "app/TfrmAcerto.h"
-#include "app/TfrmContaCorrentePI.h"
 #include "app/TfrmCaminhoNotas.h"
+#include "app/TfrmContaCorrentePI.h"
 #include "app/TfrmGeraArquivoXML.h"
 #include "corrections/CollectorPathSetting.h"
 #include "data/SqlGateway.h"
@@ -84,8 +84,9 @@ QString courtTablesFolder()
 
 } // namespace
 
-TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
-                                                       const config::ImplementationSettings &settings)
+TFrmPrincipalPI2014::WindowFactory
+AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
+                    const config::ImplementationSettings &settings)
 {
     return [&tdm, &prompter, &settings](const shell::MainCommand &command,
                                         QWidget *parent) -> QWidget * {
@@ -120,8 +121,7 @@ TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Pr
                     ? registry::TermRegistry::Kind::Gestor
                     : registry::TermRegistry::Kind::Ordenador,
                 year, [db](QWidget *owner) { return TFrmPesqAgentePublico(db, owner); },
-                [db, year](QWidget *owner) { return TFrmPesqUnidadeOrc(db, year, owner); },
-                parent);
+                [db, year](QWidget *owner) { return TFrmPesqUnidadeOrc(db, year, owner); }, parent);
         }
         if (command.id == QLatin1String("caminhoColetor"))
             return new TfrmCaminhoNotas(collectorSetting(settings), prompter, parent);
@@ -141,8 +141,9 @@ TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Pr
     };
 }
 
-TFrmPrincipalPI2014::ExternalRunner AppWindows::externalRunner(
-    shell::Prompter &prompter, const config::ImplementationSettings &settings)
+TFrmPrincipalPI2014::ExternalRunner
+AppWindows::externalRunner(shell::Prompter &prompter,
+                           const config::ImplementationSettings &settings)
 {
     return [&prompter, &settings](const shell::MainCommand &command) {
         shell::ExternalPrograms::Settings paths;
@@ -151,8 +152,9 @@ TFrmPrincipalPI2014::ExternalRunner AppWindows::externalRunner(
         paths.duplicateToolAddress = settings.duplicateRegisterToolDownload;
         paths.collectorPath = collectorSetting(settings).launchPath();
         shell::ExternalPrograms programs(
-            paths, prompter, &shell::ExternalPrograms::EXECUTA_PROGRAMA,
-            [](const QString &file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
+            paths, prompter, &shell::ExternalPrograms::EXECUTA_PROGRAMA, [](const QString &file) {
+                return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+            });
         if (command.id == QLatin1String("cadastrosDuplicados"))
             programs.runDuplicateTool();
         else if (command.id == QLatin1String("abrirColetor"))

@@ -16,10 +16,11 @@ namespace zolt::app {
 class AppWindows
 {
 public:
-    static TFrmPrincipalPI2014::WindowFactory factory(data::Tdm &tdm, shell::Prompter &prompter,
-                                                      const config::ImplementationSettings &settings);
-    static TFrmPrincipalPI2014::ExternalRunner externalRunner(
-        shell::Prompter &prompter, const config::ImplementationSettings &settings);
+    static TFrmPrincipalPI2014::WindowFactory
+    factory(data::Tdm &tdm, shell::Prompter &prompter,
+            const config::ImplementationSettings &settings);
+    static TFrmPrincipalPI2014::ExternalRunner
+    externalRunner(shell::Prompter &prompter, const config::ImplementationSettings &settings);
 };
 
 } // namespace zolt::app

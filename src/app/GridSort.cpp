@@ -31,16 +31,17 @@ void sortOnHeaderClick(QTableView *view)
     QHeaderView *header = view->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
-    QObject::connect(header, &QHeaderView::sectionClicked, view, ErrorBoundary::guard([view, header](int section) {
-        auto *model = qobject_cast<data::DataSetModel *>(view->model());
-        ORDENA_GRADE(model, section);
-        const data::DataSet *dataSet = model ? model->dataSet() : nullptr;
-        if (!dataSet || dataSet->sortKeys().isEmpty())
-            return;
-        header->setSortIndicator(section, dataSet->sortKeys().first().descending
-                                              ? Qt::DescendingOrder
-                                              : Qt::AscendingOrder);
-    }));
+    QObject::connect(header, &QHeaderView::sectionClicked, view,
+                     ErrorBoundary::guard([view, header](int section) {
+                         auto *model = qobject_cast<data::DataSetModel *>(view->model());
+                         ORDENA_GRADE(model, section);
+                         const data::DataSet *dataSet = model ? model->dataSet() : nullptr;
+                         if (!dataSet || dataSet->sortKeys().isEmpty())
+                             return;
+                         header->setSortIndicator(section, dataSet->sortKeys().first().descending
+                                                               ? Qt::DescendingOrder
+                                                               : Qt::AscendingOrder);
+                     }));
 }
 
 } // namespace zolt::app

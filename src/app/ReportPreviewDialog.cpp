@@ -29,7 +29,8 @@ ReportPreviewDialog::ReportPreviewDialog(const report::ReportDocument &document,
                                             m_title + QStringLiteral(".pdf"),
                                             QStringLiteral("PDF (*.pdf)"));
     };
-    connect(this, &QPrintPreviewDialog::paintRequested, this, ErrorBoundary::guard(this, &ReportPreviewDialog::paintOn));
+    connect(this, &QPrintPreviewDialog::paintRequested, this,
+            ErrorBoundary::guard(this, &ReportPreviewDialog::paintOn));
     if (auto *toolBar = findChild<QToolBar *>()) {
         toolBar->addSeparator();
         toolBar->addAction(QStringLiteral("Salvar PDF"), this,

@@ -1,10 +1,10 @@
 #include "app/StartupSequence.h"
 
-#include "sagres/RunSetup.h"
 #include "app/AppWindows.h"
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/ZoltApplication.h"
 #include "data/Tdm.h"
+#include "sagres/RunSetup.h"
 #include "shell/CadcliBlockReader.h"
 #include "shell/LaunchContract.h"
 #include "shell/MainWindowTexts.h"
@@ -55,8 +55,8 @@ StartupSequence::~StartupSequence() = default;
 StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
 {
     QApplication::setApplicationName(shell::MainWindowTexts::applicationTitle());
-    m_settings = std::make_unique<config::ImplementationSettings>(
-        config::ImplementationSettings::load());
+    m_settings =
+        std::make_unique<config::ImplementationSettings>(config::ImplementationSettings::load());
     m_handler = std::make_unique<shell::TfrmAppException>(
         m_prompter, shell::SupportTexts{m_settings->makerDownloadSite, m_settings->supportContact,
                                         m_settings->supportEmail});
@@ -78,8 +78,9 @@ StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
                                         credentials);
     // A write refused on a shared dataset reaches the user through the error translation.
     m_tdm->datasets().setWriteErrorHook(shell::WriteErrorHook::make(
-        m_prompter, std::make_shared<shell::CadcliBlockReader>(
-                        [credentials] { return locateDatabases(credentials).suite; }, credentials)));
+        m_prompter,
+        std::make_shared<shell::CadcliBlockReader>(
+            [credentials] { return locateDatabases(credentials).suite; }, credentials)));
     try {
         m_tdm->DataModuleCreate();
     } catch (const data::TdmFatalError &error) {

@@ -1,7 +1,7 @@
 #include "app/TFLista.h"
 
-#include "app/GridSort.h"
 #include "app/DialogButtons.h"
+#include "app/GridSort.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 

@@ -1,7 +1,7 @@
 #include "app/TFSagreEntidade.h"
 
-#include "app/ErrorBoundary.h"
 #include "app/DialogButtons.h"
+#include "app/ErrorBoundary.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
@@ -67,8 +67,7 @@ TFSagreEntidade::TFSagreEntidade(const QSqlDatabase &db, shell::Prompter &prompt
 
 TFSagreEntidade::TFSagreEntidade(relationships::EntityRelationship::ConnectionSource connection,
                                  shell::Prompter &prompter, UnitPicker unitPicker, QWidget *parent)
-    : QDialog(parent), m_logic(std::move(connection), prompter),
-      m_unitPicker(std::move(unitPicker))
+    : QDialog(parent), m_logic(std::move(connection), prompter), m_unitPicker(std::move(unitPicker))
 {
     setWindowTitle(QStringLiteral("Relacionamento das Entidades Contábeis (ZOLT - SAGRES)"));
     m_logic.open();
@@ -112,10 +111,8 @@ void TFSagreEntidade::buildGrid()
     m_grid->verticalHeader()->hide();
     // Each edit is saved once the view has finished with it; saving reloads the rows, which
     // must not happen in the middle of the view's own commit.
-    connect(
-        m_model, &QAbstractItemModel::dataChanged, this,
-        ErrorBoundary::guard([this] { m_logic.save(); }),
-        Qt::QueuedConnection);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            ErrorBoundary::guard([this] { m_logic.save(); }), Qt::QueuedConnection);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             ErrorBoundary::guard([this](const QModelIndex &current) {
                 if (current.isValid())

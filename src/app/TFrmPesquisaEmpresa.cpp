@@ -53,7 +53,8 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(const QSqlDatabase &db, QWidget *parent
     buttons->addWidget(back);
     layout->addLayout(buttons);
 
-    connect(m_showAll, &QCheckBox::toggled, this, ErrorBoundary::guard(this, &TFrmPesquisaEmpresa::reopen));
+    connect(m_showAll, &QCheckBox::toggled, this,
+            ErrorBoundary::guard(this, &TFrmPesquisaEmpresa::reopen));
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             ErrorBoundary::guard([this](const QModelIndex &current) {
                 if (current.isValid())

@@ -1,7 +1,7 @@
 #include "app/TFrmPrincipalPI2014.h"
 
-#include "app/ErrorBoundary.h"
 #include "app/BackdropWindow.h"
+#include "app/ErrorBoundary.h"
 #include "shell/MainWindowTexts.h"
 #include "shell/Prompter.h"
 
@@ -98,7 +98,8 @@ QWidget *TFrmPrincipalPI2014::buildTopPanel()
     layout->addWidget(banner, 1);
     auto *sair = new QPushButton(QStringLiteral("Sair"), top);
     sair->setObjectName(QStringLiteral("spSair"));
-    connect(sair, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TFrmPrincipalPI2014::sair));
+    connect(sair, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TFrmPrincipalPI2014::sair));
     layout->addWidget(sair);
     return top;
 }
@@ -138,8 +139,8 @@ void TFrmPrincipalPI2014::buildMenus()
     for (const MainCommand &command : MainCommand::table()) {
         if (command.place == MainCommand::Place::Group)
             continue;
-        QMenu *menu = command.place == MainCommand::Place::RelationshipMenu ? m_popRelacionameto
-                                                                            : m_popUtil;
+        QMenu *menu =
+            command.place == MainCommand::Place::RelationshipMenu ? m_popRelacionameto : m_popUtil;
         if (!command.group.isEmpty()) {
             if (!subMenus.contains(command.group))
                 subMenus.insert(command.group, menu->addMenu(command.group));

@@ -22,20 +22,19 @@ TfrmAcertaCODLO_RP::TfrmAcertaCODLO_RP(const QSqlDatabase &db, shell::Prompter &
     layout->addWidget(correctionHeading(
         QStringLiteral("Relação de Restos com Diferênça de Unidade Orçamentária no Diário")));
     m_tabs = new QTabWidget;
-    m_tabs->addTab(analysisList(m_differences,
-                            {QStringLiteral("EMPENHO"), QStringLiteral("ANO"),
-                             QStringLiteral("UNIDADE CONTAS"), QStringLiteral("UNIDADE DIARIO")}),
+    m_tabs->addTab(analysisList(m_differences, {QStringLiteral("EMPENHO"), QStringLiteral("ANO"),
+                                                QStringLiteral("UNIDADE CONTAS"),
+                                                QStringLiteral("UNIDADE DIARIO")}),
                    QStringLiteral("Diferença (Execução x Diário)"));
     m_tabs->addTab(analysisList(m_notFound, {QStringLiteral("EMPRESA"), QStringLiteral("CODLO"),
-                                         QStringLiteral("EMPENHO"), QStringLiteral("ANO"),
-                                         QStringLiteral("PODE EXCLUIR ?")}),
+                                             QStringLiteral("EMPENHO"), QStringLiteral("ANO"),
+                                             QStringLiteral("PODE EXCLUIR ?")}),
                    QStringLiteral("Empenhos não Encontrados na Execução!"));
     layout->addWidget(m_tabs);
     QPushButton *analyse = nullptr;
     QPushButton *correct = nullptr;
     QPushButton *back = nullptr;
-    layout->addLayout(
-        analysisButtons(QStringLiteral("Analisar Restos *"), analyse, correct, back));
+    layout->addLayout(analysisButtons(QStringLiteral("Analisar Restos *"), analyse, correct, back));
     connect(analyse, &QPushButton::clicked, this, [this] {
         if (m_logic.analisar())
             m_tabs->setCurrentIndex(1);

@@ -21,10 +21,10 @@ TfrmAcertaContaBancariaTipo::TfrmAcertaContaBancariaTipo(const QSqlDatabase &db,
     layout->addWidget(
         correctionHeading(QStringLiteral("Relação de Contas Bancárias com Diferênça no Diário")));
     auto *body = new QHBoxLayout;
-    QTableView *grid = analysisList(
-        m_model, {QStringLiteral("UG"), QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),
-                  QStringLiteral("CONTA"), QStringLiteral("TIPO CONTAS"),
-                  QStringLiteral("TIPO DIARIO")});
+    QTableView *grid =
+        analysisList(m_model, {QStringLiteral("UG"), QStringLiteral("BANCO"),
+                               QStringLiteral("AGENCIA"), QStringLiteral("CONTA"),
+                               QStringLiteral("TIPO CONTAS"), QStringLiteral("TIPO DIARIO")});
     body->addWidget(grid, 3);
     auto *note = new QLabel(QStringLiteral(
         "As contas listadas têm, nos lançamentos de abertura do diário, um tipo diferente do "
@@ -37,8 +37,7 @@ TfrmAcertaContaBancariaTipo::TfrmAcertaContaBancariaTipo(const QSqlDatabase &db,
     QPushButton *analyse = nullptr;
     QPushButton *correct = nullptr;
     QPushButton *back = nullptr;
-    layout->addLayout(
-        analysisButtons(QStringLiteral("Analisar Contas *"), analyse, correct, back));
+    layout->addLayout(analysisButtons(QStringLiteral("Analisar Contas *"), analyse, correct, back));
     connect(analyse, &QPushButton::clicked, this, [this] {
         m_logic.analisar();
         showList();

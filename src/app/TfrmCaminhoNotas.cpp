@@ -42,8 +42,10 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(corrections::CollectorPathSetting setting,
                                             QStringLiteral("Coletor do Sagres "
                                                            "(ValidadorSagres.bat)"));
     };
-    connect(browseButton, &QToolButton::clicked, this, ErrorBoundary::guard(this, &TfrmCaminhoNotas::browse));
-    connect(saveButton, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmCaminhoNotas::save));
+    connect(browseButton, &QToolButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmCaminhoNotas::browse));
+    connect(saveButton, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmCaminhoNotas::save));
     resize(520, 150);
 }
 

@@ -1,23 +1,23 @@
 #include "app/TfrmGeraArquivoXML.h"
 
-#include "app/ErrorBoundary.h"
-#include "app/CpfCursorGuard.h"
 #include "app/BackdropWindow.h"
+#include "app/CpfCursorGuard.h"
+#include "app/ErrorBoundary.h"
 #include "app/ErrorReportCommand.h"
 #include "app/GenerationStatusPanel.h"
+#include "app/ReportPreviewSink.h"
 #include "app/StatusListModel.h"
 #include "app/TFrmPesquisaEmpresa.h"
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/TfrmOpenDiretorio.h"
 #include "data/DatabaseError.h"
 #include "data/Tdm.h"
-#include "sagres/RunSetup.h"
 #include "relationships/EntitySearch.h"
 #include "report/ReportClient.h"
 #include "sagres/GenerationError.h"
 #include "sagres/GenerationParameters.h"
-#include "app/ReportPreviewSink.h"
 #include "sagres/GenerationRun.h"
+#include "sagres/RunSetup.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/NativePath.h"
@@ -83,8 +83,7 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter
     sagres::GenerationEnvironment environment =
         sagres::GenerationEnvironment::fromConfiguration(m_tdm.Conexao(), m_year);
     environment.PCASP_OBJ = planEngine();
-    m_run = std::make_unique<sagres::GenerationRun>(std::move(environment), m_prompter,
-                                                    *m_monitor);
+    m_run = std::make_unique<sagres::GenerationRun>(std::move(environment), m_prompter, *m_monitor);
     m_reportSink = std::make_unique<ReportPreviewSink>(m_prompter, this);
     m_run->setReportSink(m_reportSink.get());
 
@@ -185,9 +184,12 @@ QWidget *TfrmGeraArquivoXML::buildButtons()
     layout->addWidget(m_bitParar);
     layout->addWidget(m_btnVisualizar);
     layout->addStretch(1);
-    connect(m_btnGeraArq, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::gerarArquivos));
-    connect(m_bitParar, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::cancelar));
-    connect(m_btnVisualizar, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TfrmGeraArquivoXML::imprimirErros));
+    connect(m_btnGeraArq, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmGeraArquivoXML::gerarArquivos));
+    connect(m_bitParar, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmGeraArquivoXML::cancelar));
+    connect(m_btnVisualizar, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmGeraArquivoXML::imprimirErros));
     return bar;
 }
 

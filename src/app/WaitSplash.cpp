@@ -7,7 +7,8 @@
 
 namespace zolt::app {
 
-WaitSplash::WaitSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+WaitSplash::WaitSplash(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("Aguarde..."));
     setWindowOpacity(230.0 / 255.0);

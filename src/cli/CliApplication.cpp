@@ -1,14 +1,14 @@
 #include "cli/CliApplication.h"
 
 #include "cli/AgentsCommand.h"
+#include "cli/BalanceCommand.h"
 #include "cli/ConfigCommand.h"
 #include "cli/CreateDbCommand.h"
 #include "cli/DemoCommand.h"
 #include "cli/ExitCode.h"
 #include "cli/GenerateCommand.h"
-#include "cli/UnrelatedCommand.h"
-#include "cli/BalanceCommand.h"
 #include "cli/OpeningCheckCommand.h"
+#include "cli/UnrelatedCommand.h"
 #include "util/ProgramVersion.h"
 
 namespace zolt::cli {
@@ -32,7 +32,8 @@ QString CliApplication::usage() const
                                   "interface gráfica.\n\nComandos:\n");
     for (const auto &command : m_commands)
         text += QStringLiteral("  %1  %2\n").arg(command->name(), -10).arg(command->summary());
-    text += QStringLiteral("\n\"zolt-tcepi-cli COMANDO --help\" mostra as opções de um comando.\n\n");
+    text +=
+        QStringLiteral("\n\"zolt-tcepi-cli COMANDO --help\" mostra as opções de um comando.\n\n");
     text += exitCodeHelp();
     return text;
 }

@@ -1,6 +1,5 @@
 #include "cli/ConfigCommand.h"
 
-#include "util/Error.h"
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
 #include "shell/config/ConfigError.h"
@@ -10,6 +9,7 @@
 #include "shell/config/IniFile.h"
 #include "shell/config/NativePath.h"
 #include "shell/config/PathResolver.h"
+#include "util/Error.h"
 
 #include <QFileInfo>
 
@@ -140,8 +140,8 @@ bool ConfigCommand::printLocation(const config::ConfigLocator::Location &locatio
     return true;
 }
 
-bool ConfigCommand::iniReadable(const config::ConfigLocator::Location &location,
-                                const IniFile &ini, QTextStream &err)
+bool ConfigCommand::iniReadable(const config::ConfigLocator::Location &location, const IniFile &ini,
+                                QTextStream &err)
 {
     if (ini.status() == IniFile::Status::Missing) {
         err << QStringLiteral("Arquivo de configuração ZOLT.INI não encontrado na pasta %1")
@@ -221,8 +221,7 @@ bool ConfigCommand::printDatabases(const config::PathResolver &resolver, QTextSt
             line(out, name + QStringLiteral(".abre"), yesNo(opens));
             if (!opens) {
                 // A file that is there but does not open is not "not found": say which it is.
-                const bool present =
-                    !location.isServer() && QFileInfo::exists(location.filePath());
+                const bool present = !location.isServer() && QFileInfo::exists(location.filePath());
                 err << (present ? QStringLiteral("Base de Dados do sistema não pôde ser aberta: "
                                                  "%1 (o arquivo existe, mas não é um banco "
                                                  "Firebird válido ou não pode ser aberto para "

@@ -1,13 +1,11 @@
 #include "cli/GenerateCommand.h"
 
-#include "util/Error.h"
 #include "cli/CliPrompter.h"
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
 #include "cli/PlanEngine.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
-#include "sagres/RunSetup.h"
 #include "data/SqlValue.h"
 #include "data/TerminationRequest.h"
 #include "sagres/GenerationForm.h"
@@ -15,12 +13,14 @@
 #include "sagres/InputChecks.h"
 #include "sagres/PdfReportSink.h"
 #include "sagres/RunMonitor.h"
+#include "sagres/RunSetup.h"
 #include "shell/config/ConfigError.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/DatabaseFileTest.h"
 #include "shell/config/ImplementationSettings.h"
 #include "shell/config/PathResolver.h"
 #include "util/CpfCnpj.h"
+#include "util/Error.h"
 #include "util/TextRoutines.h"
 
 #include <QDir>
@@ -57,20 +57,27 @@ struct Options
 QString help()
 {
     return QStringLiteral(
-        "Gera os arquivos do SAGRES de um mês, como a janela \"Gerar Arquivos\": salva as "
-        "entradas em TCEPIPARAM.ini, executa as verificações, grava os arquivos em "
-        "SAIDA/<mês sem zero à esquerda>/ e o log de erros LOG_ERROS.XML na pasta do "
-        "programa (ZOLT_HOME, ou a pasta do executável), onde também é lido o ZOLT.INI.\n"
-        "\nImprime uma linha por elemento (Elemento, Registros, Arquivo, Situação) e o log de "
-        "erros na saída padrão; as mensagens e perguntas do programa vão para a saída de "
-        "erros.\n\nPadrões como na janela: --unit é o código SAGRES da entidade (CODAUDESP); "
-        "consolidado quando a entidade é uma prefeitura (tipo 1).\n\nOs relatórios das "
-        "verificações são gravados em PDF na pasta do mês (SAIDA/<mês>/), com o nome do "
-        "relatório, e o caminho de cada um é impresso na saída padrão. O diálogo \"DIARIO TCE\" "
-        "segue --answers: continue o fecha pelo botão de fechar (a execução prossegue), stop "
-        "escolhe \"Vou efetuar!\".\n\nCtrl+C cancela a geração em menos de um segundo, também "
-        "durante uma consulta longa ou a espera por um registro bloqueado; nenhum arquivo fica "
-        "pela metade.\n\n") + exitCodeHelp();
+               "Gera os arquivos do SAGRES de um mês, como a janela \"Gerar Arquivos\": salva as "
+               "entradas em TCEPIPARAM.ini, executa as verificações, grava os arquivos em "
+               "SAIDA/<mês sem zero à esquerda>/ e o log de erros LOG_ERROS.XML na pasta do "
+               "programa (ZOLT_HOME, ou a pasta do executável), onde também é lido o ZOLT.INI.\n"
+               "\nImprime uma linha por elemento (Elemento, Registros, Arquivo, Situação) e o log "
+               "de "
+               "erros na saída padrão; as mensagens e perguntas do programa vão para a saída de "
+               "erros.\n\nPadrões como na janela: --unit é o código SAGRES da entidade "
+               "(CODAUDESP); "
+               "consolidado quando a entidade é uma prefeitura (tipo 1).\n\nOs relatórios das "
+               "verificações são gravados em PDF na pasta do mês (SAIDA/<mês>/), com o nome do "
+               "relatório, e o caminho de cada um é impresso na saída padrão. O diálogo \"DIARIO "
+               "TCE\" "
+               "segue --answers: continue o fecha pelo botão de fechar (a execução prossegue), "
+               "stop "
+               "escolhe \"Vou efetuar!\".\n\nCtrl+C cancela a geração em menos de um segundo, "
+               "também "
+               "durante uma consulta longa ou a espera por um registro bloqueado; nenhum arquivo "
+               "fica "
+               "pela metade.\n\n") +
+           exitCodeHelp();
 }
 
 void addOptions(OptionParser &parser)
@@ -272,15 +279,14 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
                              : QStringLiteral("interromper (--answers stop)");
     CliPrompter prompter(err, note);
     TerminationMonitor monitor;
-    sagres::GenerationEnvironment environment =
-        sagres::GenerationEnvironment::fromConfiguration(
-            db, sagres::RunSetup::exerciseYear(db, resolver.keys().ano));
+    sagres::GenerationEnvironment environment = sagres::GenerationEnvironment::fromConfiguration(
+        db, sagres::RunSetup::exerciseYear(db, resolver.keys().ano));
     // A plan that cannot be read matters only to a month with entries, which then fails; the
     // reason is told after the failure.
     QString planProblem;
     try {
-        environment.PCASP_OBJ = openPlanEngine(
-            db, resolver, config::ImplementationSettings::load().databaseAccount);
+        environment.PCASP_OBJ =
+            openPlanEngine(db, resolver, config::ImplementationSettings::load().databaseAccount);
     } catch (const data::DatabaseError &error) {
         planProblem = error.message();
     } catch (const config::ConfigError &error) {
@@ -308,8 +314,7 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     if (result.status == Status::Failure) {
         err << result.failureMessage << Qt::endl;
         if (!planProblem.isEmpty())
-            err << QStringLiteral("Plano de contas indisponível: %1").arg(planProblem)
-                << Qt::endl;
+            err << QStringLiteral("Plano de contas indisponível: %1").arg(planProblem) << Qt::endl;
     }
     if (result.status == Status::StoppedByCheck && result.stoppedAtCheck > 0)
         err << QStringLiteral("Geração interrompida pela verificação %1.")

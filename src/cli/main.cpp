@@ -1,8 +1,8 @@
+#include "cli/CliApplication.h"
+#include "cli/ExitCode.h"
 #include "data/AttachProbe.h"
 #include "data/FirebirdEnvironment.h"
 #include "data/TerminationRequest.h"
-#include "cli/CliApplication.h"
-#include "cli/ExitCode.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -17,7 +17,8 @@ namespace {
 void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context,
                               const QString &message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
     std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
 }

@@ -1,10 +1,10 @@
 #include "corrections/CollectorPathSetting.h"
 
-#include "util/Error.h"
 #include "shell/config/ConfigError.h"
 #include "shell/config/ImplementationSettings.h"
 #include "shell/config/IniFile.h"
 #include "shell/config/NativePath.h"
+#include "util/Error.h"
 
 #include <QDir>
 #include <QFileInfo>

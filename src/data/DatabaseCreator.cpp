@@ -78,13 +78,13 @@ void DatabaseCreator::createEmpty(const DatabaseLocation &location) const
             throw DatabaseError(
                 QStringLiteral("O banco de dados \"%1\" já existe.").arg(location.filePath()));
         if (!file.absoluteDir().exists())
-            throw DatabaseError(QStringLiteral("A pasta \"%1\" não existe.")
-                                    .arg(file.absolutePath()));
+            throw DatabaseError(
+                QStringLiteral("A pasta \"%1\" não existe.").arg(file.absolutePath()));
     }
-    const QString sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE 8192 "
-                                       "DEFAULT CHARACTER SET WIN1252")
-                            .arg(quoted(target), quoted(m_credentials.user),
-                                 quoted(m_credentials.password));
+    const QString sql =
+        QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE 8192 "
+                       "DEFAULT CHARACTER SET WIN1252")
+            .arg(quoted(target), quoted(m_credentials.user), quoted(m_credentials.password));
     const QByteArray bytes = sql.toUtf8();
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
@@ -105,8 +105,7 @@ QString DatabaseCreator::readScript(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-void DatabaseCreator::runScript(QSqlDatabase &db, const QString &script,
-                                const QString &scriptName)
+void DatabaseCreator::runScript(QSqlDatabase &db, const QString &script, const QString &scriptName)
 {
     const auto statements = SqlScript::split(script);
     for (const auto &statement : statements) {

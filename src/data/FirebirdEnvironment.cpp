@@ -108,8 +108,8 @@ QString FirebirdEnvironment::prepare()
         qCWarning(lcData, "cannot create the engine's private root %s", qUtf8Printable(root));
         return QString();
     }
-    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ExeOwner);
+    QFile::setPermissions(root,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QDir installedDir(installed);
     if (!copyFolder(installedDir.filePath(QStringLiteral("intl")),
                     root + QStringLiteral("/intl"))) {

@@ -85,9 +85,8 @@ private:
         m_current.clear();
         if (text.isEmpty())
             return;
-        static const QRegularExpression setTerm(
-            QStringLiteral("^SET\\s+TERM\\s+(\\S+)\\s*$"),
-            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression setTerm(QStringLiteral("^SET\\s+TERM\\s+(\\S+)\\s*$"),
+                                                QRegularExpression::CaseInsensitiveOption);
         const auto match = setTerm.match(text);
         if (match.hasMatch()) {
             m_term = match.captured(1);

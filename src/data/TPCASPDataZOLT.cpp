@@ -1,8 +1,8 @@
 #include "data/TPCASPDataZOLT.h"
 
-#include "data/SqlGateway.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 
 #include <QSqlError>
@@ -12,8 +12,7 @@
 
 namespace zolt::data {
 
-TPCASPDataZOLT::TPCASPDataZOLT(QSqlDatabase suite, PlanLocator planLocator,
-                               Credentials credentials)
+TPCASPDataZOLT::TPCASPDataZOLT(QSqlDatabase suite, PlanLocator planLocator, Credentials credentials)
     : m_suite(std::move(suite)), m_planLocator(std::move(planLocator)),
       m_credentials(std::move(credentials))
 {

@@ -1,8 +1,8 @@
 #include "data/Tdm.h"
 
-#include "data/SqlGateway.h"
-#include "data/DatabaseLockedError.h"
 #include "data/DatabaseError.h"
+#include "data/DatabaseLockedError.h"
+#include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "data/TPCASPDataZOLT.h"
 #include "pcasp/TPCASP.h"

@@ -2,8 +2,8 @@
 
 #include "data/Credentials.h"
 #include "data/FirebirdConnection.h"
-#include "data/TdmFatalError.h"
 #include "data/TdmDatasets.h"
+#include "data/TdmFatalError.h"
 #include "pcasp/IPCASP.h"
 
 #include <QSqlDatabase>
@@ -14,7 +14,6 @@
 namespace zolt::data {
 
 class TPCASPDataZOLT;
-
 
 // The shared data module: the connection to the year's suite database (Conexao), the client
 // record, the working year, the accounting-plan engine (PCASP_OBJ) and the datasets several

@@ -226,13 +226,12 @@ void EconomicCategoryRelationship::writeRows()
         const QVariant code = m_rows.value(row, kCodTce);
         const QString catec = trimmed(m_rows.value(row, kCatec));
         try {
-            data::SqlGateway::run(m_db, QStringLiteral("gravar a categoria econômica"), kUpdate,
-                                  QVariantList{isEmptyCode(code)
-                                                   ? QVariant(QMetaType(QMetaType::QString))
-                                                   : QVariant(code.toString().trimmed()),
-                                               m_rows.value(row, kElemento),
-                                               m_rows.value(row, kDesdobro),
-                                               m_rows.value(row, kCatec)});
+            data::SqlGateway::run(
+                m_db, QStringLiteral("gravar a categoria econômica"), kUpdate,
+                QVariantList{isEmptyCode(code) ? QVariant(QMetaType(QMetaType::QString))
+                                               : QVariant(code.toString().trimmed()),
+                             m_rows.value(row, kElemento), m_rows.value(row, kDesdobro),
+                             m_rows.value(row, kCatec)});
         } catch (const data::SqlError &error) {
             throw RowFailure(QStringLiteral("Categoria %1: %2").arg(catec, error.engineText()));
         }

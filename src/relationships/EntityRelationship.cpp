@@ -117,8 +117,7 @@ EntityRelationship::LockDates EntityRelationship::liftLocks(int entity)
 {
     QSqlQuery query(database());
     run(query, QStringLiteral("ler as travas da entidade"),
-        QStringLiteral("SELECT TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?"),
-        {entity});
+        QStringLiteral("SELECT TRAVA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?"), {entity});
     LockDates dates;
     if (query.next()) {
         dates.trava = data::SqlValue::read(query, 0).toDate();

@@ -94,7 +94,8 @@ QList<data::DataSetModel::Column> RevenueRelationship::columns() const
                 gridColumn(kNomre, QStringLiteral("NOME RECEITA"))};
     }
     return {gridColumn(kCodTce, QStringLiteral("PLANO TCE [F2]"), true),
-            gridColumn(kCodre, QStringLiteral("REFERÊNCIA")), gridColumn(kFicha, QStringLiteral("FICHA")),
+            gridColumn(kCodre, QStringLiteral("REFERÊNCIA")),
+            gridColumn(kFicha, QStringLiteral("FICHA")),
             gridColumn(kNomre, QStringLiteral("NOME RECEITA"))};
 }
 
@@ -114,9 +115,9 @@ void RevenueRelationship::open()
 void RevenueRelationship::readEntities()
 {
     m_entityItems = {QStringLiteral("00 - CONSOLIDADO")};
-    QSqlQuery query =
-        data::SqlGateway::run(m_db, QStringLiteral("ler as entidades"),
-                              QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+    QSqlQuery query = data::SqlGateway::run(
+        m_db, QStringLiteral("ler as entidades"),
+        QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"));
     while (query.next()) {
         m_entityItems << QStringLiteral("%1 - %2")
                              .arg(data::SqlValue::read(query, 0).toInt(), 2, 10, QLatin1Char('0'))

@@ -11,9 +11,9 @@ namespace zolt::report {
 
 ReportClient ReportClient::read(const QSqlDatabase &db)
 {
-    QSqlQuery query =
-        data::SqlGateway::run(db, QStringLiteral("ler o registro do cliente"),
-                              QStringLiteral("SELECT FIRST 1 MEXER, CLNT1, ENDERE, CGC FROM CADCLI"));
+    QSqlQuery query = data::SqlGateway::run(
+        db, QStringLiteral("ler o registro do cliente"),
+        QStringLiteral("SELECT FIRST 1 MEXER, CLNT1, ENDERE, CGC FROM CADCLI"));
     ReportClient client;
     if (query.next()) {
         client.year = data::SqlValue::read(query, 0).toString().trimmed();

@@ -41,7 +41,7 @@ int CheckContext::choose(const QString &text, const QString &title, const QStrin
 }
 
 report::ReportDocument CheckContext::reportFrame(const QString &title,
-                                                report::Orientation orientation) const
+                                                 report::Orientation orientation) const
 {
     return CheckReport::frame(report::ReportClient::read(lookup.database()), title, orientation);
 }

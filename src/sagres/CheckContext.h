@@ -55,9 +55,9 @@ struct CheckContext
 
     // A report of a check: its frame carries the client record's header; showReport() hands
     // it to the sink with the run's month folder.
-    report::ReportDocument reportFrame(const QString &title,
-                                       report::Orientation orientation =
-                                           report::Orientation::Portrait) const;
+    report::ReportDocument
+    reportFrame(const QString &title,
+                report::Orientation orientation = report::Orientation::Portrait) const;
     void showReport(const report::ReportDocument &document) const;
     // The month's output folder of the run (where the command-line tool writes reports).
     QString monthFolder() const;

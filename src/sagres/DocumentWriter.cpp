@@ -6,7 +6,6 @@
 
 #include <QDir>
 
-
 namespace zolt::sagres {
 
 namespace {
@@ -106,6 +105,7 @@ public:
             endElement();
         m_out += u'\n';
     }
+
 private:
     bool finishStart(bool contents)
     {
@@ -126,14 +126,38 @@ private:
     {
         for (const QChar c : text) {
             switch (c.unicode()) {
-            case u'<': m_out += QLatin1String("&lt;"); break;
-            case u'>': m_out += QLatin1String("&gt;"); break;
-            case u'&': m_out += QLatin1String("&amp;"); break;
-            case u'"': m_out += QLatin1String("&quot;"); break;
-            case u'\t': if (whitespace) m_out += QLatin1String("&#9;"); else m_out += c; break;
-            case u'\n': if (whitespace) m_out += QLatin1String("&#10;"); else m_out += c; break;
-            case u'\r': if (whitespace) m_out += QLatin1String("&#13;"); else m_out += c; break;
-            default: m_out += c;
+            case u'<':
+                m_out += QLatin1String("&lt;");
+                break;
+            case u'>':
+                m_out += QLatin1String("&gt;");
+                break;
+            case u'&':
+                m_out += QLatin1String("&amp;");
+                break;
+            case u'"':
+                m_out += QLatin1String("&quot;");
+                break;
+            case u'\t':
+                if (whitespace)
+                    m_out += QLatin1String("&#9;");
+                else
+                    m_out += c;
+                break;
+            case u'\n':
+                if (whitespace)
+                    m_out += QLatin1String("&#10;");
+                else
+                    m_out += c;
+                break;
+            case u'\r':
+                if (whitespace)
+                    m_out += QLatin1String("&#13;");
+                else
+                    m_out += c;
+                break;
+            default:
+                m_out += c;
             }
         }
     }
@@ -149,10 +173,9 @@ DocumentWriter::DocumentWriter(const QString &filePath, const QString &namespace
       m_file(std::make_unique<util::AtomicFileWriter>(filePath))
 {
     if (!m_file->open(QIODevice::WriteOnly)) {
-        throw GenerationError(
-            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.")
-                .arg(QDir::toNativeSeparators(filePath),
-                     util::AtomicFileWriter::reasonText(m_file->systemError())));
+        throw GenerationError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.")
+                                  .arg(QDir::toNativeSeparators(filePath),
+                                       util::AtomicFileWriter::reasonText(m_file->systemError())));
     }
     m_xml = std::make_unique<Emitter>();
 }
@@ -279,7 +302,7 @@ void DocumentWriter::fail(const QString &message)
 {
     m_failed = true;
     throw DocumentContentError(QStringLiteral("Erro na montagem do arquivo \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(m_filePath), message));
+                                   .arg(QDir::toNativeSeparators(m_filePath), message));
 }
 
 void DocumentWriter::ensureWritable(const char *operation)

@@ -1,9 +1,9 @@
 #include "sagres/GenerationParameters.h"
 
-#include "util/Error.h"
 #include "sagres/GenerationError.h"
 #include "shell/config/ConfigError.h"
 #include "shell/config/IniFile.h"
+#include "util/Error.h"
 
 #include <QDir>
 

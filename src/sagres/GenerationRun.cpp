@@ -1,11 +1,10 @@
 #include "sagres/GenerationRun.h"
 
-#include "util/Error.h"
 #include "data/DatabaseError.h"
 #include "data/RunSnapshot.h"
-#include "pcasp/PCASPError.h"
 #include "data/StatementCanceller.h"
 #include "data/TerminationRequest.h"
+#include "pcasp/PCASPError.h"
 #include "sagres/CheckContext.h"
 #include "sagres/CorrectedReferences.h"
 #include "sagres/EntityFilter.h"
@@ -18,12 +17,13 @@
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/documents/CadastrosAuxiliares.h"
-#include "sagres/documents/LancamentosContabeis.h"
 #include "sagres/documents/EmpenhoseRP.h"
+#include "sagres/documents/LancamentosContabeis.h"
 #include "sagres/documents/SendMarks.h"
 #include "shell/AppException.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigError.h"
+#include "util/Error.h"
 
 #include <optional>
 #include <stdexcept>
@@ -127,7 +127,7 @@ GenerationResult GenerationRun::run(const GenerationInputs &inputs)
         throw std::logic_error("a generation run is already under way");
     RunningFlag running(m_running);
     loadContext(inputs);
-    CheckContext checkContext{m_inputs,   m_environment, m_context,    m_lookup,
+    CheckContext checkContext{m_inputs,   m_environment, m_context,     m_lookup,
                               m_prompter, m_log,         m_courtTables, m_reportSink};
     PreGenerationChecks checks(checkContext);
 
@@ -157,8 +157,7 @@ GenerationResult GenerationRun::run(const GenerationInputs &inputs)
         result.status = Status::Cancelled;
     } catch (...) {
         // A statement the watcher stopped fails with the engine's error; it was the user's cancel.
-        if (canceller->fired() || m_context.Parar.load() ||
-            data::TerminationRequest::requested()) {
+        if (canceller->fired() || m_context.Parar.load() || data::TerminationRequest::requested()) {
             m_context.Parar = true;
             m_prompter.message(QStringLiteral("Operação Cancelada pelo Usuário!"),
                                QStringLiteral("Gerando Arquivo"), MessageIcon::Error);
@@ -276,8 +275,8 @@ bool GenerationRun::confirmReferenceReset()
         CorrectedReferences::find(m_lookup, m_context.exerciseYear);
     if (found.isEmpty())
         return true;
-    const bool yes = m_prompter.ask(CorrectedReferences::questionText(found), kAttention,
-                                    MessageIcon::Warning);
+    const bool yes =
+        m_prompter.ask(CorrectedReferences::questionText(found), kAttention, MessageIcon::Warning);
     if (m_inputs.answers == QuestionPolicy::Stop)
         return false;
     if (m_inputs.answers == QuestionPolicy::Continue)

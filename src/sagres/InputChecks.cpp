@@ -49,8 +49,8 @@ namespace {
 QString invalidCpfText(const QString &role, const QString &cpf)
 {
     // A pasted text may be of any length; the message shows its start only.
-    const QString shown = cpf.trimmed().size() > 20 ? cpf.trimmed().left(20) + QStringLiteral("...")
-                                                     : cpf.trimmed();
+    const QString shown =
+        cpf.trimmed().size() > 20 ? cpf.trimmed().left(20) + QStringLiteral("...") : cpf.trimmed();
     return QStringLiteral("O CPF do %1 Responsável (%2) não é válido: informe os 11 dígitos de "
                           "um CPF com os dígitos verificadores corretos.")
         .arg(role, shown);
@@ -151,8 +151,8 @@ CheckVerdict InputChecks::accountantCpf(const CheckContext &c)
 CheckVerdict InputChecks::managerCpf(const CheckContext &c)
 {
     if (util::SO_NUMEROS(c.inputs.cpfGestor).isEmpty())
-        return c.stopBox(managerMissingText(), CheckContext::attentionTitle(),
-                         MessageIcon::Warning, InputField::Manager);
+        return c.stopBox(managerMissingText(), CheckContext::attentionTitle(), MessageIcon::Warning,
+                         InputField::Manager);
     if (!util::CpfCnpj::isValidCpf(c.inputs.cpfGestor.trimmed()))
         return c.stopBox(managerInvalidText(c.inputs.cpfGestor), CheckContext::attentionTitle(),
                          MessageIcon::Warning, InputField::Manager);

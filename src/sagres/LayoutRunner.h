@@ -17,8 +17,8 @@ class StatusList;
 struct RunContext;
 
 // The one way every layout of every SAGRES document runs: open its status line, show its
-// title, run its query, then for each record as it is read its checks, its elements, the progress and the
-// cancel poll, and close the status line with the layout's state and records.
+// title, run its query, then for each record as it is read its checks, its elements, the progress
+// and the cancel poll, and close the status line with the layout's state and records.
 //
 // "Cancelar" is seen between records and after the layout: it throws SilentAbort, and the
 // document being built is discarded by its writer.

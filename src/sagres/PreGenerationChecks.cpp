@@ -1,7 +1,7 @@
 #include "sagres/PreGenerationChecks.h"
 
-#include "sagres/CheckContext.h"
 #include "sagres/BudgetChecks.h"
+#include "sagres/CheckContext.h"
 #include "sagres/DatabaseChecks.h"
 #include "sagres/InputChecks.h"
 #include "sagres/JournalChecks.h"
@@ -21,33 +21,33 @@ using Check = CheckVerdict (*)(const CheckContext &);
 // Index = check number.
 constexpr Check kChecks[PreGenerationChecks::Last + 1] = {
     nullptr,
-    &InputChecks::yearWindow,     // 1
-    &InputChecks::monthChosen,    // 2
-    &InputChecks::closingMonths,  // 3
-    &InputChecks::workingYear,    // 4
-    &InputChecks::entityGiven,    // 5
-    &InputChecks::outputFolder,   // 6
-    &DatabaseChecks::structureVersion,  // 7
-    &UnitChecks::januaryDuplicates,     // 8
-    &InputChecks::accountantCpf,  // 9
-    &InputChecks::managerCpf,     // 10
-    &UnitChecks::carriedOverUnits,      // 11
-    &UnitChecks::duplicates,            // 12
-    &RegisterChecks::registers,   // 13
-    &RegisterChecks::courtTables, // 14
-    &BudgetChecks::economicCategories,  // 15
+    &InputChecks::yearWindow,            // 1
+    &InputChecks::monthChosen,           // 2
+    &InputChecks::closingMonths,         // 3
+    &InputChecks::workingYear,           // 4
+    &InputChecks::entityGiven,           // 5
+    &InputChecks::outputFolder,          // 6
+    &DatabaseChecks::structureVersion,   // 7
+    &UnitChecks::januaryDuplicates,      // 8
+    &InputChecks::accountantCpf,         // 9
+    &InputChecks::managerCpf,            // 10
+    &UnitChecks::carriedOverUnits,       // 11
+    &UnitChecks::duplicates,             // 12
+    &RegisterChecks::registers,          // 13
+    &RegisterChecks::courtTables,        // 14
+    &BudgetChecks::economicCategories,   // 15
     &PaymentChecks::authorizers,         // 16
     &PaymentChecks::apportionedPayments, // 17
     &PaymentChecks::apportionedAmounts,  // 18
-    &RegisterChecks::entityType,  // 19
+    &RegisterChecks::entityType,         // 19
     &PaymentChecks::chequesPerOrder,     // 20
-    &JournalChecks::complete,           // 21
-    &BudgetChecks::carriedOverDates,    // 22
-    &DatabaseChecks::relatedEntities,   // 23
-    &BudgetChecks::balancedSources,     // 24
-    &JournalChecks::closed,             // 25
-    &JournalChecks::routineEntries,     // 26
-    &BudgetChecks::dotations,           // 27
+    &JournalChecks::complete,            // 21
+    &BudgetChecks::carriedOverDates,     // 22
+    &DatabaseChecks::relatedEntities,    // 23
+    &BudgetChecks::balancedSources,      // 24
+    &JournalChecks::closed,              // 25
+    &JournalChecks::routineEntries,      // 26
+    &BudgetChecks::dotations,            // 27
     &OpeningChecks::revenueRelationship, // 28
     &OpeningChecks::bankAccountTypes,    // 29
     &OpeningChecks::carriedOverUnits,    // 30

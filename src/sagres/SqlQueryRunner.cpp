@@ -19,14 +19,14 @@ public:
         m_query.setForwardOnly(true);
         m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!m_query.prepare(query.sql)) {
-            throw data::DatabaseError(QStringLiteral("Erro ao preparar a consulta:\n%1")
-                                          .arg(m_query.lastError().text()));
+            throw data::DatabaseError(
+                QStringLiteral("Erro ao preparar a consulta:\n%1").arg(m_query.lastError().text()));
         }
         for (const QVariant &value : query.values)
             m_query.addBindValue(value);
         if (!m_query.exec()) {
-            throw data::DatabaseError(QStringLiteral("Erro ao executar a consulta:\n%1")
-                                          .arg(m_query.lastError().text()));
+            throw data::DatabaseError(
+                QStringLiteral("Erro ao executar a consulta:\n%1").arg(m_query.lastError().text()));
         }
     }
 

@@ -1,9 +1,9 @@
 #include "shell/ErrorTranslator.h"
 
 #include "shell/AppError.h"
-#include "shell/ShellLog.h"
 #include "shell/AppException.h"
 #include "shell/FirebirdErrorText.h"
+#include "shell/ShellLog.h"
 #include "util/TextRoutines.h"
 
 #include <QSqlError>

@@ -13,7 +13,10 @@ struct LaunchContract
 
     // arguments without the program name. "ok" must match exactly: "OK" is refused.
     static LaunchContract check(const QStringList &arguments);
-    static QString refusalText() { return QStringLiteral("Este programa só pode ser executado pelo Módulo Principal !"); }
+    static QString refusalText()
+    {
+        return QStringLiteral("Este programa só pode ser executado pelo Módulo Principal !");
+    }
     static QString refusalTitle() { return QStringLiteral("Atenção"); }
 };
 

@@ -7,16 +7,16 @@ using P = MainCommand::Place;
 using O = MainCommand::Opening;
 
 MainCommand inGroup(const char *id, const char *groupName, const QString &caption, O opening,
-                  const char *window = "")
+                    const char *window = "")
 {
-    return {QString::fromLatin1(id), P::Group, QString::fromUtf8(groupName), caption, opening,
+    return {QString::fromLatin1(id),     P::Group, QString::fromUtf8(groupName), caption, opening,
             QString::fromLatin1(window), QString()};
 }
 
 MainCommand item(const char *id, P place, const QString &caption, O opening, const char *window,
                  const QString &title = QString(), const QString &subMenu = QString())
 {
-    return {QString::fromLatin1(id), place, subMenu, caption, opening,
+    return {QString::fromLatin1(id),     place, subMenu, caption, opening,
             QString::fromLatin1(window), title};
 }
 } // namespace
@@ -25,23 +25,23 @@ const QList<MainCommand> &MainCommand::table()
 {
     static const QList<MainCommand> commands = {
         inGroup("gerarArquivos", "SAGRES", QStringLiteral(" Gerar Arquivos          "), O::MdiChild,
-              "TfrmGeraArquivoXML"),
+                "TfrmGeraArquivoXML"),
         inGroup("entidadeSagres", "Relacionamentos",
-              QStringLiteral("Relacionamento das\rEntidades (UG./UO.)"), O::OverBackdrop,
-              "TFSagreEntidade"),
+                QStringLiteral("Relacionamento das\rEntidades (UG./UO.)"), O::OverBackdrop,
+                "TFSagreEntidade"),
         inGroup("relacionamentos", "Relacionamentos", QStringLiteral("Relacionamentos SAGRES"),
-              O::PopupMenu),
+                O::PopupMenu),
         inGroup("agentesPoliticos", "Cadastros", QStringLiteral("Agentes Políticos"),
-              O::OverBackdrop, "TFrmAgPolitico"),
+                O::OverBackdrop, "TFrmAgPolitico"),
         inGroup("gestoresUnidade", "Cadastros",
-              QStringLiteral("Gestores por \rUnidade Orçamentária"), O::OverBackdrop,
-              "TFrmAgPoliticoGestorUnidade"),
+                QStringLiteral("Gestores por \rUnidade Orçamentária"), O::OverBackdrop,
+                "TFrmAgPoliticoGestorUnidade"),
         inGroup("ordenadoresUnidade", "Cadastros",
-              QStringLiteral("Ordenadores por \rUnidade Orçamentária"), O::OverBackdrop,
-              "TFrmAgPoliticoOrdenador"),
+                QStringLiteral("Ordenadores por \rUnidade Orçamentária"), O::OverBackdrop,
+                "TFrmAgPoliticoOrdenador"),
         inGroup("utilitarios", "Utilitários", QStringLiteral(" Utilitários SAGRES"), O::PopupMenu),
         inGroup("impressaoAnexos", "MUNICIPAL", QStringLiteral(" Impressão Anexos        "),
-              O::MdiChild, "TfrmAnexosTCE"),
+                O::MdiChild, "TfrmAnexosTCE"),
 
         item("receitaOrcamentaria", P::RelationshipMenu,
              QStringLiteral("Relacionamento Receita Orçamentária"), O::Modal, "TFM9",
@@ -70,8 +70,8 @@ const QList<MainCommand> &MainCommand::table()
              O::OverBackdrop, "TfrmAcerto"),
         item("cadastrosDuplicados", P::UtilityMenu,
              QStringLiteral("Acerta Cadastros Duplicador  (Fornecedores)"), O::External, ""),
-        item("abrirColetor", P::UtilityMenu, QStringLiteral("Abrir Coletor do SAGRES"),
-             O::External, "", QString(), QStringLiteral("Coletor do SAGRES")),
+        item("abrirColetor", P::UtilityMenu, QStringLiteral("Abrir Coletor do SAGRES"), O::External,
+             "", QString(), QStringLiteral("Coletor do SAGRES")),
         item("caminhoColetor", P::UtilityMenu, QStringLiteral("Caminho do Coletor do SAGRES"),
              O::OverBackdrop, "TfrmCaminhoNotas", QString(), QStringLiteral("Coletor do SAGRES")),
         item("confereSaldo", P::UtilityMenu,

@@ -8,8 +8,14 @@ namespace zolt::shell {
 struct MainWindowTexts
 {
     static QString applicationTitle() { return QStringLiteral("TCE-PI [SAGRES]"); }
-    static QString defaultCaption() { return QStringLiteral("Tribunal de Contas do Estado do Piauí"); }
-    static QString versionPanel(const QString &version) { return QStringLiteral("Versão : ") + version; }
+    static QString defaultCaption()
+    {
+        return QStringLiteral("Tribunal de Contas do Estado do Piauí");
+    }
+    static QString versionPanel(const QString &version)
+    {
+        return QStringLiteral("Versão : ") + version;
+    }
     static QString userPanel(const QString &user) { return QStringLiteral("Usuário: ") + user; }
     // Caption when the previous year's executable is beside this one.
     static QString updatedCaption(const QString &productTitle, const QString &fileDateTime,

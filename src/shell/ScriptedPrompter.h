@@ -25,7 +25,7 @@ public:
     int choose(const QString &text, const QString &title, const QStringList &buttons,
                MessageIcon icon) override;
 
-    void queueAnswer(int answer) { m_answers.enqueue(answer); }  // 1 = Yes / button index
+    void queueAnswer(int answer) { m_answers.enqueue(answer); }     // 1 = Yes / button index
     void setDefaultAnswer(int answer) { m_defaultAnswer = answer; } // used when the queue is empty
 
     const QList<Shown> &shown() const { return m_shown; }

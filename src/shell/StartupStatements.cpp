@@ -28,7 +28,7 @@ QSqlQuery runStatement(const QSqlDatabase &db, const QString &purpose, const QSt
 StartupStatements::ClientInfo StartupStatements::readClient() const
 {
     QSqlQuery query = runStatement(m_db, QStringLiteral("ler o registro do cliente"),
-                          QStringLiteral("SELECT MEXER, CLNT1, EST FROM CADCLI"));
+                                   QStringLiteral("SELECT MEXER, CLNT1, EST FROM CADCLI"));
     ClientInfo info;
     if (query.next()) {
         info.year = query.value(0).toString().trimmed();
@@ -45,10 +45,10 @@ void StartupStatements::exec(const QString &sql) const
 
 void StartupStatements::moveCourtCodes(const QString &table) const
 {
-    QSqlQuery count =
-        runStatement(m_db, QStringLiteral("contar os códigos do tribunal"),
-            QStringLiteral("SELECT COUNT(*) AS TOT FROM %1 WHERE COALESCE(COD_TCE, '') <> ''")
-                .arg(table));
+    QSqlQuery count = runStatement(
+        m_db, QStringLiteral("contar os códigos do tribunal"),
+        QStringLiteral("SELECT COUNT(*) AS TOT FROM %1 WHERE COALESCE(COD_TCE, '') <> ''")
+            .arg(table));
     if (count.next() && count.value(0).toLongLong() == 0) {
         exec(QStringLiteral("UPDATE %1 SET COD_TCE = BALCO_TCE").arg(table));
         exec(QStringLiteral("UPDATE %1 SET BALCO_TCE = NULL").arg(table));

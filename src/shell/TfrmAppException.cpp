@@ -1,7 +1,7 @@
 #include "shell/TfrmAppException.h"
 
-#include "shell/ShellLog.h"
 #include "data/TdmFatalError.h"
+#include "shell/ShellLog.h"
 
 #include "shell/DatabaseLayerMessages.h"
 #include "shell/FirebirdCodeMessages.h"
@@ -66,7 +66,8 @@ std::optional<HandlerMessage> TfrmAppException::messageFor(const AppError &error
                            "dentro da faixa permitida! O seguinte Erro Ocorreu:") +
             error.message};
     case ErrorKind::FatalDatabase:
-        return HandlerMessage{error.message, QStringLiteral("Erro na Base de Dados"), MessageIcon::Error};
+        return HandlerMessage{error.message, QStringLiteral("Erro na Base de Dados"),
+                              MessageIcon::Error};
     case ErrorKind::MemoryAccess:
     case ErrorKind::Abort:
     case ErrorKind::EndProgram:

@@ -7,9 +7,8 @@
 #include "app/TfrmGeraArquivoXML.h"
 #include "cli/CliApplication.h"
 #include "cli/ExitCode.h"
-#include "support/QStringPrinter.h"
-#include "demo/DemoFaults.h"
 #include "data/Tdm.h"
+#include "demo/DemoFaults.h"
 #include "relationships/EntitySearch.h"
 #include "sagres/GenerationParameters.h"
 #include "sagres/GenerationRun.h"
@@ -17,19 +16,20 @@
 #include "shell/config/IniFile.h"
 #include "shell/config/NativePath.h"
 #include "shell/config/PathCodes.h"
+#include "support/QStringPrinter.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QTableView>
@@ -242,7 +242,8 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
     for (const QString &file : sagres::GenerationRun::documentFiles()) {
         const QByteArray document = readAll(out + QStringLiteral("/1/") + file);
         ASSERT_FALSE(document.isEmpty()) << file.toStdString();
-        EXPECT_EQ(numbersAside(document), numbersAside(readAll(cliOut + QStringLiteral("/1/") + file)))
+        EXPECT_EQ(numbersAside(document),
+                  numbersAside(readAll(cliOut + QStringLiteral("/1/") + file)))
             << file.toStdString();
     }
     EXPECT_TRUE(readAll(out + QStringLiteral("/1/CadastrosAuxiliares.xml"))

@@ -107,7 +107,8 @@ TEST_F(MainWindowStartup, EndsWhenTheBaseFolderIsNotComplete)
         test::TempDir other;
         QFile ini(other.filePath(QStringLiteral("ZOLT.INI")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[ZOLT]\r\nAno=2016\r\nCaminho_Base_Dados=%1\r\n").arg(base).toUtf8());
+        ini.write(
+            QStringLiteral("[ZOLT]\r\nAno=2016\r\nCaminho_Base_Dados=%1\r\n").arg(base).toUtf8());
         ini.close();
         qputenv("ZOLT_HOME", other.path().toLocal8Bit());
 

@@ -53,7 +53,6 @@ protected:
     shell::ScriptedPrompter m_prompter;
 };
 
-
 } // namespace
 
 TEST_F(RelationshipWindowsTest, EntityWindowSavesEachEditAndTheUnitSearchAnswer)

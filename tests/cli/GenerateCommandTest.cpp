@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <csignal>
@@ -118,8 +118,8 @@ TEST_F(GenerateCommandTest, BadOptionsAreUsageErrorsWithThePortugueseText)
           "52998224725", "--out", "/"},
          "Entidade Contábil 42 não encontrada!"},
         // A CPF must be 11 digits with the right check digits before anything is written.
-        {{"--month", "1", "--entity", "1", "--accountant", "1", "--manager", "52998224725",
-          "--out", "/"},
+        {{"--month", "1", "--entity", "1", "--accountant", "1", "--manager", "52998224725", "--out",
+          "/"},
          "O CPF do Contador Responsável (1) não é válido"},
         {{"--month", "1", "--entity", "1", "--accountant", "1114447773512", "--manager",
           "52998224725", "--out", "/"},
@@ -143,9 +143,9 @@ TEST_F(GenerateCommandTest, BadOptionsAreUsageErrorsWithThePortugueseText)
     }
     const CliRun help = cli({"--help"});
     EXPECT_EQ(help.code, cli::ExitCode::Ok);
-    for (const char *option : {"--month", "--entity", "--accountant", "--manager", "--out",
-                               "--unit", "--no-consolidated", "--answers", "--user", "--strategy",
-                               "ZOLT_HOME"})
+    for (const char *option :
+         {"--month", "--entity", "--accountant", "--manager", "--out", "--unit",
+          "--no-consolidated", "--answers", "--user", "--strategy", "ZOLT_HOME"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
 }
 
@@ -311,7 +311,8 @@ TEST_F(GenerateCommandTest, HeldSuiteDatabaseFailsInSeconds)
     holder.waitForFinished(10000);
 
     EXPECT_EQ(run.code, cli::ExitCode::Failure);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("não respondeu em 2 segundos"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("não respondeu em 2 segundos")))
+        << run.err.toStdString();
     EXPECT_LT(clock.elapsed(), 10000);
 }
 
@@ -357,9 +358,9 @@ TEST_F(GenerateCommandTest, TheExitCodeTableIsWhatTheProgramDoes)
         ASSERT_TRUE(scenarios.count(code));
     }
     // January last among the deliveries: it stamps the registers, and March would then send them.
-    for (const int code :
-         {cli::ExitCode::NothingToExport, cli::ExitCode::Ok, cli::ExitCode::StoppedByCheck,
-          cli::ExitCode::BadUsage, cli::ExitCode::Interrupted, cli::ExitCode::GeneratedWithErrors}) {
+    for (const int code : {cli::ExitCode::NothingToExport, cli::ExitCode::Ok,
+                           cli::ExitCode::StoppedByCheck, cli::ExitCode::BadUsage,
+                           cli::ExitCode::Interrupted, cli::ExitCode::GeneratedWithErrors}) {
         SCOPED_TRACE(code);
         const CliRun run = scenarios.at(code)();
         EXPECT_EQ(run.code, code) << run.err.toStdString();

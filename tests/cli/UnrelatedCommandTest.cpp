@@ -53,9 +53,10 @@ TEST(UnrelatedCommand, RendersAlignedTextAndQuotedCsv)
     EXPECT_EQ(text[3], QStringLiteral("2 pendência(s)."));
     // A line break inside a name keeps the row on one line.
     UnrelatedCodes::Result broken;
-    broken.items << UnrelatedCodes::Item{"RECEITA", "1", "13", "1112.09.00", "TAXA\r\nDE LIXO",
-                                         "", UnrelatedCodes::emptyReason()};
-    EXPECT_TRUE(cli::UnrelatedCommand::render(broken, false).contains(QStringLiteral("TAXA DE LIXO")));
+    broken.items << UnrelatedCodes::Item{
+        "RECEITA", "1", "13", "1112.09.00", "TAXA\r\nDE LIXO", "", UnrelatedCodes::emptyReason()};
+    EXPECT_TRUE(
+        cli::UnrelatedCommand::render(broken, false).contains(QStringLiteral("TAXA DE LIXO")));
     EXPECT_EQ(cli::UnrelatedCommand::render(broken, false).count(QLatin1Char('\n')), 3);
     EXPECT_EQ(cli::UnrelatedCommand::render({}, false),
               QStringLiteral("Nenhuma pendência de relacionamento.\n"));
@@ -63,7 +64,8 @@ TEST(UnrelatedCommand, RendersAlignedTextAndQuotedCsv)
     // all-clear.
     UnrelatedCodes::Result partial;
     partial.listProblems << QStringLiteral("tabela ilegível");
-    EXPECT_FALSE(cli::UnrelatedCommand::render(partial, false).contains(QStringLiteral("Nenhuma pendência")));
+    EXPECT_FALSE(cli::UnrelatedCommand::render(partial, false)
+                     .contains(QStringLiteral("Nenhuma pendência")));
 }
 
 TEST(UnrelatedCommand, ListsTheInstallationsUnrelatedRevenuesAndCategories)

@@ -1,6 +1,6 @@
+#include "data/RunSnapshot.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
-#include "data/RunSnapshot.h"
 #include "data/TransactionGuard.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"

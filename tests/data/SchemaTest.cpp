@@ -42,13 +42,13 @@ TEST(DatabaseCreation, CreatesFromScriptAndKeepsWin1252Text)
 {
     ZOLT_REQUIRE_FIREBIRD_TARGET();
     test::TempDir dir;
-    const QString script = writeScript(
-        dir, QStringLiteral("s.sql"),
-        QStringLiteral("CREATE TABLE CIDADE (NOME VARCHAR(20));\n"
-                       "SET TERM ^ ;\n"
-                       "CREATE PROCEDURE CONTA RETURNS (N INTEGER) AS\n"
-                       "BEGIN SELECT COUNT(*) FROM CIDADE INTO :N; SUSPEND; END^\n"
-                       "SET TERM ; ^\n"));
+    const QString script =
+        writeScript(dir, QStringLiteral("s.sql"),
+                    QStringLiteral("CREATE TABLE CIDADE (NOME VARCHAR(20));\n"
+                                   "SET TERM ^ ;\n"
+                                   "CREATE PROCEDURE CONTA RETURNS (N INTEGER) AS\n"
+                                   "BEGIN SELECT COUNT(*) FROM CIDADE INTO :N; SUSPEND; END^\n"
+                                   "SET TERM ; ^\n"));
     const auto location = FirebirdTestTarget::location(dir.filePath(QStringLiteral("a.fdb")));
     data::DatabaseCreator creator(FirebirdTestTarget::credentials());
     creator.create(location, {script}, [](QSqlDatabase &db) {
@@ -68,8 +68,8 @@ TEST(DatabaseCreation, CreatesFromScriptAndKeepsWin1252Text)
     EXPECT_EQ(query.value(1).toInt(), 17) << "stored as one byte a letter (WIN1252)";
     EXPECT_EQ(query.value(2).toInt(), 1);
     QSqlQuery charset(connection.database());
-    ASSERT_TRUE(charset.exec(QStringLiteral(
-        "SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE")));
+    ASSERT_TRUE(
+        charset.exec(QStringLiteral("SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE")));
     ASSERT_TRUE(charset.next());
     EXPECT_EQ(charset.value(0).toString(), QStringLiteral("WIN1252"));
 }
@@ -78,9 +78,9 @@ TEST(DatabaseCreation, FailedScriptLeavesNothingAndNamesTheLine)
 {
     ZOLT_REQUIRE_FIREBIRD_TARGET();
     test::TempDir dir;
-    const QString script =
-        writeScript(dir, QStringLiteral("broken.sql"),
-                    QStringLiteral("CREATE TABLE A (X INTEGER);\n\nCREATE TABLE B (Y NOSUCHTYPE);\n"));
+    const QString script = writeScript(
+        dir, QStringLiteral("broken.sql"),
+        QStringLiteral("CREATE TABLE A (X INTEGER);\n\nCREATE TABLE B (Y NOSUCHTYPE);\n"));
     const QString file = dir.filePath(QStringLiteral("b.fdb"));
     const auto location = FirebirdTestTarget::location(file);
     data::DatabaseCreator creator(FirebirdTestTarget::credentials());

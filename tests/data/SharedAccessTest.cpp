@@ -20,20 +20,24 @@ TEST(SharedAccess, AnotherProcessOpensTheDatabaseThisOneHolds)
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ARQ2016")));
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("TABDEF")));
     const data::DatabaseCreator creator{data::Credentials{}};
-    const auto suite = data::DatabaseLocation::embedded(
-        dir.filePath(QStringLiteral("ARQ2016/ZOLT2016.FDB")));
+    const auto suite =
+        data::DatabaseLocation::embedded(dir.filePath(QStringLiteral("ARQ2016/ZOLT2016.FDB")));
     creator.create(suite, data::SchemaScripts::suite());
-    creator.create(data::DatabaseLocation::embedded(dir.filePath(QStringLiteral("TABDEF/TCE_PCASP.FDB"))),
-                   data::SchemaScripts::plan());
+    creator.create(
+        data::DatabaseLocation::embedded(dir.filePath(QStringLiteral("TABDEF/TCE_PCASP.FDB"))),
+        data::SchemaScripts::plan());
     QFile ini(dir.filePath(QStringLiteral("ZOLT.INI")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[ZOLT]\r\nAno=2016\r\nCaminho_Base_Dados=%1/\r\n").arg(dir.path()).toUtf8());
+    ini.write(QStringLiteral("[ZOLT]\r\nAno=2016\r\nCaminho_Base_Dados=%1/\r\n")
+                  .arg(dir.path())
+                  .toUtf8());
     ini.close();
 
     data::FirebirdConnection held(suite, data::Credentials{});
     held.open();
     QSqlQuery write(held.database());
-    ASSERT_TRUE(write.exec(QStringLiteral("INSERT INTO CADCLI (MEXER, EST) VALUES ('2016', 'PI')")));
+    ASSERT_TRUE(
+        write.exec(QStringLiteral("INSERT INTO CADCLI (MEXER, EST) VALUES ('2016', 'PI')")));
 
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

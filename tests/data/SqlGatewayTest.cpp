@@ -4,7 +4,6 @@
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 
-
 #include <gtest/gtest.h>
 #include <memory>
 

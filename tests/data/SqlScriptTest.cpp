@@ -1,5 +1,5 @@
-#include "data/DatabaseLocation.h"
 #include "data/SqlScript.h"
+#include "data/DatabaseLocation.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,9 @@ TEST(DatabaseLocation, TellsServerFromFileAndDrive)
     };
     const Case cases[] = {
         {QStringLiteral("/dados/ZOLT2016.FDB"), false, {}, QStringLiteral("/dados/ZOLT2016.FDB")},
-        {QStringLiteral("C:\\ZOLT_8\\ARQ2016\\ZOLT2016.FDB"), false, {},
+        {QStringLiteral("C:\\ZOLT_8\\ARQ2016\\ZOLT2016.FDB"),
+         false,
+         {},
          QStringLiteral("C:\\ZOLT_8\\ARQ2016\\ZOLT2016.FDB")},
         {QStringLiteral("srv:/dados/ZOLT2016.FDB"), true, QStringLiteral("srv"),
          QStringLiteral("/dados/ZOLT2016.FDB")},

@@ -1,6 +1,7 @@
 #include "sagres/documents/CadastrosAuxiliares.h"
 #include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
+#include "sagres/DocumentRunFixture.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/LayoutRunner.h"
 #include "sagres/RunContext.h"
@@ -8,7 +9,6 @@
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
-#include "sagres/DocumentRunFixture.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "support/TempDir.h"
@@ -79,10 +79,7 @@ struct CancelAt : RunMonitor
 class CadastrosAuxiliaresTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_suite = test::documentSuite(kData);
-    }
+    static void SetUpTestSuite() { s_suite = test::documentSuite(kData); }
     static void TearDownTestSuite() { s_suite.reset(); }
 
     static Outcome generate(const QString &month, const QString &year,
@@ -240,10 +237,10 @@ TEST_F(CadastrosAuxiliaresTest, JanuaryWritesTheHeaderAndEveryRegister)
         "  </aux:Gestor>\n"
         "</aux:CadastrosAuxiliares>\n";
     EXPECT_EQ(run.xml.toStdString(), expected.toStdString());
-    EXPECT_EQ(run.status, QStringList({"Orcamento 0 1", "UnidadeOrcamentaria 0 3", "Programas 0 2",
-                                       "Acao 1 4", "CadastroContaBancaria 1 1", "Decreto 3 ",
-                                       "ConciliacaoBancaria 3 ", "Fornecedor 3 ",
-                                       "AgentePolitico 3 ", "Ordenador 3 ", "Gestor 1 1"}));
+    EXPECT_EQ(run.status,
+              QStringList({"Orcamento 0 1", "UnidadeOrcamentaria 0 3", "Programas 0 2", "Acao 1 4",
+                           "CadastroContaBancaria 1 1", "Decreto 3 ", "ConciliacaoBancaria 3 ",
+                           "Fornecedor 3 ", "AgentePolitico 3 ", "Ordenador 3 ", "Gestor 1 1"}));
     // The nine budget checks share one key, so only the first failing one is listed.
     EXPECT_EQ(run.errors,
               QStringList({"1//NUMERO DA LEI DE ALTERAÇÃO DO PPA INVALIDO",
@@ -258,9 +255,12 @@ TEST_F(CadastrosAuxiliaresTest, LaterMonthsSendOnlyWhatWasInsertedInTheMonth)
 {
     ZOLT_REQUIRE_FIREBIRD_TARGET();
     const Outcome february = generate(QStringLiteral("02"), QStringLiteral("2014"));
-    const QStringList nothingElse = {"CadastroContaBancaria 3 ", "Decreto 3 ",
-                                     "ConciliacaoBancaria 3 ",   "Fornecedor 3 ",
-                                     "AgentePolitico 3 ",        "Ordenador 3 ",
+    const QStringList nothingElse = {"CadastroContaBancaria 3 ",
+                                     "Decreto 3 ",
+                                     "ConciliacaoBancaria 3 ",
+                                     "Fornecedor 3 ",
+                                     "AgentePolitico 3 ",
+                                     "Ordenador 3 ",
                                      "Gestor 3 "};
     EXPECT_EQ(february.status, QStringList({"Orcamento 3 ", "UnidadeOrcamentaria 0 1",
                                             "Programas 0 1", "Acao 1 1"}) +

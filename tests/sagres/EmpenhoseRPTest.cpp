@@ -2,6 +2,7 @@
 #include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
 #include "sagres/CourtTables.h"
+#include "sagres/DocumentRunFixture.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/GenerationError.h"
 #include "sagres/LayoutRunner.h"
@@ -9,7 +10,6 @@
 #include "sagres/RunMonitor.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
-#include "sagres/DocumentRunFixture.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "support/QStringPrinter.h"
@@ -121,10 +121,7 @@ struct Outcome
 class EmpenhoseRPTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_suite = test::documentSuite(kData);
-    }
+    static void SetUpTestSuite() { s_suite = test::documentSuite(kData); }
     static void TearDownTestSuite() { s_suite.reset(); }
 
     // The court's lists: sub-element 30/001 and 39/999, source 100, application code 100.

@@ -108,8 +108,13 @@ protected:
     // none of them changed.
     static QStringList nothingOfTheRegisters()
     {
-        return {"CadastroContaBancaria 3 ", "Decreto 3 ", "ConciliacaoBancaria 3 ",
-                "Fornecedor 3 ", "AgentePolitico 3 ", "Ordenador 3 ", "Gestor 3 "};
+        return {"CadastroContaBancaria 3 ",
+                "Decreto 3 ",
+                "ConciliacaoBancaria 3 ",
+                "Fornecedor 3 ",
+                "AgentePolitico 3 ",
+                "Ordenador 3 ",
+                "Gestor 3 "};
     }
 
     // Status lines as "element icon records".
@@ -353,8 +358,7 @@ TEST_F(GenerationRunTest, Month13WritesTheHeaderAndTheClosingEntries)
     EXPECT_EQ(result.status, Status::GeneratedCorrectly) << result.failureMessage.toStdString();
     EXPECT_EQ(monitor.layouts, 1);
     // Besides the header, only the year's closing entries are sent.
-    EXPECT_EQ(statusLines(),
-              QStringList({"LancamentoContabil 3 ", "LancamentoContabilItem 1 1"}));
+    EXPECT_EQ(statusLines(), QStringList({"LancamentoContabil 3 ", "LancamentoContabilItem 1 1"}));
     EXPECT_TRUE(QFile::exists(QDir(monthFolder("13")).filePath("LancamentosContabeis.xml")));
     QFile doc(QDir(monthFolder("13")).filePath("CadastrosAuxiliares.xml"));
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));

@@ -231,7 +231,8 @@ TEST(LayoutRunner, RefusedTextNamesItsRecord)
         f.runner.run(named, QStringLiteral("Doc"), doc);
         FAIL() << "the record was written";
     } catch (const GenerationError &e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("XML não aceita"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("XML não aceita")))
+            << e.message().toStdString();
         EXPECT_TRUE(e.message().endsWith(QStringLiteral("Leiaute Teste, registro CODIGO = 77.")))
             << e.message().toStdString();
     }

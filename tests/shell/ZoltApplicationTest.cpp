@@ -1,5 +1,5 @@
-#include "app/ErrorBoundary.h"
 #include "app/ZoltApplication.h"
+#include "app/ErrorBoundary.h"
 #include "shell/AppException.h"
 #include "shell/ScriptedPrompter.h"
 #include "shell/TfrmAppException.h"
@@ -82,8 +82,8 @@ TEST_F(EventLoopEdge, BoundaryShowsOneMessageAndGoesOn)
 // A failure handed over as a value (a run's result) gets the same message.
 TEST_F(EventLoopEdge, ReportedFailureShowsItsMessage)
 {
-    app::ErrorBoundary::report(std::make_exception_ptr(
-        AppException(ErrorKind::Other, QStringLiteral("Disco cheio"))));
+    app::ErrorBoundary::report(
+        std::make_exception_ptr(AppException(ErrorKind::Other, QStringLiteral("Disco cheio"))));
     EXPECT_EQ(prompter.texts(),
               QStringList{QStringLiteral("O seguinte erro ocorreu.\rErro:Disco cheio")});
     EXPECT_TRUE(app::ErrorBoundary::run([] {}));
@@ -95,10 +95,8 @@ TEST_F(EventLoopEdge, EscapedErrorIsOnlyLogged)
 {
     static QStringList logged;
     logged.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-            logged << text;
-        });
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
     Failing target;
     QTimer::singleShot(0, &target, [&] {
         QCoreApplication::postEvent(&target, new QEvent(kThrow));
@@ -115,7 +113,8 @@ TEST_F(EventLoopEdge, EscapedErrorIsOnlyLogged)
     EXPECT_TRUE(prompter.shown().isEmpty());
     EXPECT_EQ(target.delivered, 1);
     ASSERT_EQ(logged.size(), 1);
-    EXPECT_TRUE(logged.first().contains(QStringLiteral("Disco cheio"))) << logged.first().toStdString();
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("Disco cheio")))
+        << logged.first().toStdString();
 }
 
 TEST_F(EventLoopEdge, DeadlockEndsTheEventLoopSilently)
@@ -131,7 +130,8 @@ TEST_F(EventLoopEdge, DeadlockEndsTheEventLoopSilently)
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, application, [] { QCoreApplication::exit(99); });
         guard.start(5000);
-        EXPECT_EQ(application->exec(), app::ZoltApplication::kEndedAfterDeadlock) << throughBoundary;
+        EXPECT_EQ(application->exec(), app::ZoltApplication::kEndedAfterDeadlock)
+            << throughBoundary;
         EXPECT_TRUE(prompter.shown().isEmpty());
     }
 }

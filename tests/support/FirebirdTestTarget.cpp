@@ -60,8 +60,9 @@ data::Credentials FirebirdTestTarget::credentials()
 QString FirebirdTestTarget::unavailableReason()
 {
     if (isServer() && serverPassword().isEmpty())
-        return QStringLiteral("server mode needs ZOLT_TEST_FB_PASSWORD or "
-                              "ZOLT_TEST_FB_PASSWORD_FILE (the CTest fixture firebird_server sets them)");
+        return QStringLiteral(
+            "server mode needs ZOLT_TEST_FB_PASSWORD or "
+            "ZOLT_TEST_FB_PASSWORD_FILE (the CTest fixture firebird_server sets them)");
     return QString();
 }
 

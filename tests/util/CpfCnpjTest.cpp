@@ -25,15 +25,22 @@ TEST(CpfCnpj, Validity)
         bool cnpj;
     };
     const Case cases[] = {
-        {"529.982.247-25", true, false},      {"52998224725", true, false},
-        {"529.982.247-26", false, false},     {"529.982.247-52", false, false},
-        {"123.456.789-09", true, false},      {"5299822472", false, false},
-        {"52998224A25", false, false},        {"11.222.333/0001-81", false, true},
-        {"11222333000181", false, true},      {"11.222.333/0001-80", false, false},
-        {"11.222.333/0001-18", false, false}, {"", false, false},
+        {"529.982.247-25", true, false},
+        {"52998224725", true, false},
+        {"529.982.247-26", false, false},
+        {"529.982.247-52", false, false},
+        {"123.456.789-09", true, false},
+        {"5299822472", false, false},
+        {"52998224A25", false, false},
+        {"11.222.333/0001-81", false, true},
+        {"11222333000181", false, true},
+        {"11.222.333/0001-80", false, false},
+        {"11.222.333/0001-18", false, false},
+        {"", false, false},
         {"000.000.000-00", true, false},
         // A line break may only close the number.
-        {"529.982.247-25\n", true, false},   {"529.982\n247-25", false, false},
+        {"529.982.247-25\n", true, false},
+        {"529.982\n247-25", false, false},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromLatin1(c.text);

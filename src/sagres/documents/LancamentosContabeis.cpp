@@ -113,7 +113,8 @@ void LancamentosContabeis::loadNonZeroEntries()
     // read and converted for every group only to be thrown away.
     const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
         QStringLiteral(
-            "SELECT N.SEQ_SAGRES FROM (SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO LIKE '111110100%' THEN '11111' || "
+            "SELECT N.SEQ_SAGRES FROM (SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO LIKE "
+            "'111110100%' THEN '11111' || "
             "SUBSTRING(CAST(100 - CAST(SUBSTRING(LPAD(E.CODAUDESP,6,'0') FROM 5 FOR 2) AS "
             "INTEGER) AS VARCHAR(10)) FROM 1 FOR 2) || '0000000000000' ELSE A.BALCO END AS "
             "BALCO, SUM(A.CREDI-A.DEBIT) AS VALOR FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON "

@@ -1,9 +1,9 @@
 #include "shell/config/DatabaseFileTest.h"
 
-#include "shell/config/ConfigLog.h"
-#include "data/DatabaseLockedError.h"
 #include "data/DatabaseError.h"
+#include "data/DatabaseLockedError.h"
 #include "data/FirebirdConnection.h"
+#include "shell/config/ConfigLog.h"
 #include "shell/config/ImplementationSettings.h"
 #include "shell/config/NativePath.h"
 

@@ -7,8 +7,8 @@
 #include "shell/config/NativePath.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace zolt::config {
 
