@@ -11,11 +11,6 @@ namespace zolt::demo {
 
 namespace {
 
-QString y(int year)
-{
-    return QString::number(year);
-}
-
 // The first commitment of the city hall in January on a budget dotation.
 QString januaryCommitment(int year)
 {
