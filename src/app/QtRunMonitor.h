@@ -34,6 +34,7 @@ public:
     void recordsDone(int done) override;
     void layoutDone() override;
     void processEvents() override;
+    bool keepsResponsive() const override { return true; }
 
 private:
     // The bars and the title are drawn from these at most every few tenths of a second: a

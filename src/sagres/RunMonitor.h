@@ -24,6 +24,9 @@ public:
     virtual void recordsDone(int done) { (void)done; }
     virtual void layoutDone() {}
     virtual void processEvents() {}
+    // A window that must stay live while a statement runs (so that "Cancelar" is seen inside a
+    // long query): the run's statements then run on a thread of their own (StatementThread).
+    virtual bool keepsResponsive() const { return false; }
 };
 
 } // namespace zolt::sagres
