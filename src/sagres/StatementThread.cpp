@@ -52,7 +52,7 @@ void StatementThread::run(const std::function<void()> &call)
     while (!m_finished.wait_for(lock, kInputInterval, [this] { return !m_busy; })) {
         lock.unlock();
         try {
-            m_monitor.processEvents();
+            m_monitor.statementPending();
         } catch (...) {
             // The call still uses what the caller owns: it ends before anything unwinds.
             lock.lock();

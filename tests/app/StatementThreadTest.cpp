@@ -10,7 +10,7 @@
 #include "support/FirebirdTestTarget.h"
 
 #include <QPushButton>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <functional>
@@ -89,6 +89,35 @@ TEST_F(StatementThreadTest, CancelarStopsAStatementThatWouldRunForMinutes)
                   .scalar(QStringLiteral("SELECT 7 FROM RDB$DATABASE"))
                   .toInt(),
               7);
+}
+
+// With the generation window as the input scope, a click elsewhere (another window would use
+// the connection the statement holds) is dropped while the statement runs; "Cancelar", inside
+// the window, still gets through.
+TEST_F(StatementThreadTest, OnlyTheWindowGetsInputWhileAStatementRuns)
+{
+    QWidget window;
+    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), &window);
+    QObject::connect(cancelar, &QPushButton::clicked, [this] { m_parar = true; });
+    QPushButton elsewhere(QStringLiteral("Outra janela"));
+    bool elsewhereClicked = false;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&] { elsewhereClicked = true; });
+    window.show();
+    elsewhere.show();
+    m_monitor.setInputScope(&window);
+
+    sagres::StatementThread thread(m_monitor);
+    data::StatementCanceller canceller(
+        m_db->db(), [this] { return m_parar.load(); }, 50);
+    QTimer::singleShot(150, &elsewhere, [&] { QTest::mouseClick(&elsewhere, Qt::LeftButton); });
+    QTimer::singleShot(400, cancelar, [cancelar] { QTest::mouseClick(cancelar, Qt::LeftButton); });
+    EXPECT_THROW(sagres::SuiteLookup(m_db->db(), &thread).scalar(kEndless), data::DatabaseError);
+    EXPECT_TRUE(m_parar.load());
+    EXPECT_FALSE(elsewhereClicked);
+
+    // Between statements every window gets its input again.
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+    EXPECT_TRUE(elsewhereClicked);
 }
 
 // Statements that end by themselves give every row, in order, through the thread: the cursor
