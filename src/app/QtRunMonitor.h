@@ -5,11 +5,11 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QLabel;
 class QProgressBar;
-class QWidget;
 
 namespace zolt::app {
 

@@ -289,9 +289,13 @@ bool GenerationRun::confirmReferenceReset()
 // Steps 9 to 11.
 void GenerationRun::prepareRunValues()
 {
-    if (m_context.isJanuary())
-        RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear,
-                                     m_environment.lockTimeoutSeconds);
+    // A row another user holds may keep the stamping waiting: the window stays live meanwhile.
+    if (m_context.isJanuary()) {
+        m_statements->run([this] {
+            RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear,
+                                         m_environment.lockTimeoutSeconds);
+        });
+    }
     m_context.TipoNEMPG = RunPreparation::numberingKind(m_lookup);
     m_context.defaultBankAccountType =
         RunPreparation::defaultBankAccountType(m_lookup, m_context.exerciseYear, m_context.entity);
