@@ -99,11 +99,15 @@ public:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
         case QEvent::Wheel: {
             auto *widget = qobject_cast<QWidget *>(watched);
             return widget && widget != m_scope && !m_scope->isAncestorOf(widget);
+        }
+        case QEvent::Shortcut: {
+            // A menu's shortcut goes to its action, which is no widget of the scope.
+            auto *widget = qobject_cast<QWidget *>(watched);
+            return !widget || (widget != m_scope && !m_scope->isAncestorOf(widget));
         }
         default:
             return false;

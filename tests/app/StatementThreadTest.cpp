@@ -9,6 +9,7 @@
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -110,14 +111,26 @@ TEST_F(StatementThreadTest, OnlyTheWindowGetsInputWhileAStatementRuns)
     data::StatementCanceller canceller(
         m_db->db(), [this] { return m_parar.load(); }, 50);
     QTimer::singleShot(150, &elsewhere, [&] { QTest::mouseClick(&elsewhere, Qt::LeftButton); });
+    // A menu command of the main window, by its shortcut, typed in the window.
+    auto *menuCommand = new QAction(&elsewhere);
+    menuCommand->setShortcut(Qt::CTRL | Qt::Key_N);
+    menuCommand->setShortcutContext(Qt::ApplicationShortcut);
+    elsewhere.addAction(menuCommand);
+    bool commandRan = false;
+    QObject::connect(menuCommand, &QAction::triggered, [&] { commandRan = true; });
+    QTimer::singleShot(250, &window,
+                       [&] { QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier); });
     QTimer::singleShot(400, cancelar, [cancelar] { QTest::mouseClick(cancelar, Qt::LeftButton); });
     EXPECT_THROW(sagres::SuiteLookup(m_db->db(), &thread).scalar(kEndless), data::DatabaseError);
     EXPECT_TRUE(m_parar.load());
     EXPECT_FALSE(elsewhereClicked);
+    EXPECT_FALSE(commandRan);
 
     // Between statements every window gets its input again.
     QTest::mouseClick(&elsewhere, Qt::LeftButton);
     EXPECT_TRUE(elsewhereClicked);
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(commandRan) << "the shortcut reaches its command between statements";
 }
 
 // Statements that end by themselves give every row, in order, through the thread: the cursor
