@@ -1,8 +1,10 @@
 #include "app/QtRunMonitor.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWidget>
 
 namespace zolt::app {
 
@@ -79,6 +81,55 @@ void QtRunMonitor::layoutDone()
     if (m_pending.all < m_pending.allMax)
         ++m_pending.all;
     showIfDue();
+}
+
+namespace {
+
+// Drops user input meant for widgets outside the scope.
+class InputScopeFilter : public QObject
+{
+public:
+    explicit InputScopeFilter(QWidget *scope) : m_scope(scope) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel: {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            return widget && widget != m_scope && !m_scope->isAncestorOf(widget);
+        }
+        case QEvent::Shortcut: {
+            // A menu's shortcut goes to its action, which is no widget of the scope.
+            auto *widget = qobject_cast<QWidget *>(watched);
+            return !widget || (widget != m_scope && !m_scope->isAncestorOf(widget));
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *m_scope;
+};
+
+} // namespace
+
+void QtRunMonitor::statementPending()
+{
+    if (!m_scope) {
+        processEvents();
+        return;
+    }
+    InputScopeFilter filter(m_scope);
+    QCoreApplication::instance()->installEventFilter(&filter);
+    processEvents();
+    QCoreApplication::instance()->removeEventFilter(&filter);
 }
 
 void QtRunMonitor::processEvents()

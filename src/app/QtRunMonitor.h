@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QLabel;
@@ -34,6 +35,12 @@ public:
     void recordsDone(int done) override;
     void layoutDone() override;
     void processEvents() override;
+    bool keepsResponsive() const override { return true; }
+    // While a statement of the run is inside the engine, the user's clicks and keys reach only
+    // the widgets of the scope (the generation window, its "Cancelar"): another window would
+    // use the same connection as the statement. None: input goes everywhere.
+    void setInputScope(QWidget *scope) { m_scope = scope; }
+    void statementPending() override;
 
 private:
     // The bars and the title are drawn from these at most every few tenths of a second: a
@@ -50,6 +57,7 @@ private:
     QPointer<QProgressBar> m_all;
     QPointer<QProgressBar> m_part;
     QPointer<QLabel> m_title;
+    QPointer<QWidget> m_scope;
     std::function<void()> m_onStarted;
     std::function<void()> m_onEnded;
     std::function<void()> m_onLogReset;

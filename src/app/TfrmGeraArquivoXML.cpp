@@ -79,6 +79,7 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter
     m_monitor->setOnRunStarted([this] { prepareForRun(); });
     m_monitor->setOnRunEnded([this] { runEnded(); });
     m_monitor->setOnErrorLogReset([this] { errorLogReset(); });
+    m_monitor->setInputScope(this);
     m_year = sagres::RunSetup::exerciseYear(m_tdm.Conexao(), m_tdm.workingYear());
     sagres::GenerationEnvironment environment =
         sagres::GenerationEnvironment::fromConfiguration(m_tdm.Conexao(), m_year);

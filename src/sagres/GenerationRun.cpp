@@ -16,6 +16,7 @@
 #include "sagres/RunPreparation.h"
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
+#include "sagres/StatementThread.h"
 #include "sagres/documents/CadastrosAuxiliares.h"
 #include "sagres/documents/EmpenhoseRP.h"
 #include "sagres/documents/LancamentosContabeis.h"
@@ -94,7 +95,8 @@ QString describe(const std::exception_ptr &error)
 GenerationRun::GenerationRun(GenerationEnvironment environment, shell::Prompter &prompter,
                              RunMonitor &monitor)
     : m_environment(std::move(environment)), m_prompter(prompter), m_monitor(monitor),
-      m_lookup(m_environment.database)
+      m_statements(std::make_unique<StatementThread>(monitor)),
+      m_lookup(m_environment.database, m_statements.get())
 {
 }
 
@@ -111,7 +113,7 @@ void GenerationRun::setDatabase(const QSqlDatabase &database)
     if (m_running)
         return;
     m_environment.database = database;
-    m_lookup = SuiteLookup(database);
+    m_lookup = SuiteLookup(database, m_statements.get());
 }
 
 void GenerationRun::setPlanEngine(std::shared_ptr<const pcasp::IPCASP> engine)
@@ -287,9 +289,13 @@ bool GenerationRun::confirmReferenceReset()
 // Steps 9 to 11.
 void GenerationRun::prepareRunValues()
 {
-    if (m_context.isJanuary())
-        RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear,
-                                     m_environment.lockTimeoutSeconds);
+    // A row another user holds may keep the stamping waiting: the window stays live meanwhile.
+    if (m_context.isJanuary()) {
+        m_statements->run([this] {
+            RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear,
+                                         m_environment.lockTimeoutSeconds);
+        });
+    }
     m_context.TipoNEMPG = RunPreparation::numberingKind(m_lookup);
     m_context.defaultBankAccountType =
         RunPreparation::defaultBankAccountType(m_lookup, m_context.exerciseYear, m_context.entity);
@@ -317,7 +323,7 @@ bool GenerationRun::prepareOutput(Outcome &outcome)
 // all; a failure in one leaves the documents built before it in place.
 SendMarks GenerationRun::buildDocuments()
 {
-    SqlQueryRunner queries(m_environment.database);
+    SqlQueryRunner queries(m_environment.database, m_statements.get());
     LayoutRunner runner(m_context, m_log, m_status, queries, m_monitor);
     CadastrosAuxiliares cadastros(runner, [this](const QString &text) { return askToStop(text); });
     cadastros.Gera_CadastrosAuxiliares();

@@ -10,6 +10,8 @@
 #include "sagres/StatusList.h"
 #include "sagres/SuiteLookup.h"
 
+#include <memory>
+
 namespace zolt::shell {
 class Prompter;
 }
@@ -21,6 +23,7 @@ class LayoutRunner;
 class PreGenerationChecks;
 class SendMarks;
 class RunMonitor;
+class StatementThread;
 
 // One press of "Gerar Arquivos": saves the inputs, resets the error log, runs the consistency
 // checks in their places, prepares the run values, builds the documents of the month into the
@@ -83,6 +86,7 @@ private:
     GenerationEnvironment m_environment;
     shell::Prompter &m_prompter;
     RunMonitor &m_monitor;
+    std::unique_ptr<StatementThread> m_statements; // the run's statements, when a window waits
     SuiteLookup m_lookup;
     GenerationInputs m_inputs;
     RunContext m_context;

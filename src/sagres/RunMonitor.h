@@ -24,6 +24,12 @@ public:
     virtual void recordsDone(int done) { (void)done; }
     virtual void layoutDone() {}
     virtual void processEvents() {}
+    // A window that must stay live while a statement runs (so that "Cancelar" is seen inside a
+    // long query): the run's statements then run on a thread of their own (StatementThread).
+    virtual bool keepsResponsive() const { return false; }
+    // Called every few hundredths of a second while such a statement runs; the window handles
+    // its input here, but nothing that would reach the run's database.
+    virtual void statementPending() { processEvents(); }
 };
 
 } // namespace zolt::sagres

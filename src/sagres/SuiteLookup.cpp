@@ -2,6 +2,7 @@
 
 #include "data/SqlGateway.h"
 #include "data/SqlValue.h"
+#include "sagres/StatementThread.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,45 +12,75 @@ namespace zolt::sagres {
 
 namespace {
 
+const QString kPurpose = QStringLiteral("consultar o banco de dados");
+
 QSqlQuery run(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
 {
-    return data::SqlGateway::run(database, QStringLiteral("consultar o banco de dados"), sql,
-                                 values);
+    return data::SqlGateway::run(database, kPurpose, sql, values);
+}
+
+// A fetch that failed (a cancelled statement among others) is an error, never "no more rows".
+void checkRead(const QSqlQuery &q)
+{
+    data::SqlGateway::checkAfterRead(q, kPurpose);
 }
 
 } // namespace
 
+// The whole statement (prepare, execute, read, close) runs through the thread when there is
+// one; the connection is handed over as it is, never looked up by name there.
+void SuiteLookup::call(const std::function<void()> &work) const
+{
+    if (m_thread)
+        m_thread->run(work);
+    else
+        work();
+}
+
 QVariant SuiteLookup::scalar(const QString &sql, const QVariantList &values) const
 {
-    QSqlQuery q = run(m_database, sql, values);
-    return q.next() ? data::SqlValue::read(q, 0) : QVariant();
+    QVariant result;
+    call([&] {
+        QSqlQuery q = run(m_database, sql, values);
+        if (q.next())
+            result = data::SqlValue::read(q, 0);
+        else
+            checkRead(q);
+    });
+    return result;
 }
 
 QVariantList SuiteLookup::column(const QString &sql, const QVariantList &values) const
 {
-    QSqlQuery q = run(m_database, sql, values);
     QVariantList result;
-    while (q.next())
-        result.append(data::SqlValue::read(q, 0));
+    call([&] {
+        QSqlQuery q = run(m_database, sql, values);
+        while (q.next())
+            result.append(data::SqlValue::read(q, 0));
+        checkRead(q);
+    });
     return result;
 }
 
 void SuiteLookup::execute(const QString &sql, const QVariantList &values) const
 {
-    run(m_database, sql, values);
+    call([&] { run(m_database, sql, values); });
 }
 
 QList<QVariantMap> SuiteLookup::rows(const QString &sql, const QVariantList &values) const
 {
-    QSqlQuery q = run(m_database, sql, values);
     QList<QVariantMap> result;
-    while (q.next()) {
-        const QSqlRecord record = q.record();
-        QVariantMap row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), data::SqlValue::read(q, i));
-        result.append(row);
-    }
+    call([&] {
+        QSqlQuery q = run(m_database, sql, values);
+        while (q.next()) {
+            const QSqlRecord record = q.record();
+            QVariantMap row;
+            for (int i = 0; i < record.count(); ++i)
+                row.insert(record.fieldName(i), data::SqlValue::read(q, i));
+            result.append(row);
+        }
+        checkRead(q);
+    });
     return result;
 }
 
