@@ -34,23 +34,10 @@ protected:
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        for (const char *folder : {"program", "data", "td", "out"})
-            QDir().mkpath(m_work.filePath(folder));
-        test::writeCourtTables(m_work.filePath("td"));
-        env.database = s_suite->db();
-        env.exerciseYear = QStringLiteral("2014");
-        env.programFolder = m_work.filePath("program");
-        env.dataFolder = m_work.filePath("data");
-        env.courtTablesFolder = m_work.filePath("td");
+        test::prepareGenerationRun(m_work.path(), s_suite->db(), env, inputs);
         env.namespaceBase = QStringLiteral("http://court.test");
         inputs.month = QStringLiteral("01");
-        inputs.entity = QStringLiteral("1");
         inputs.entityName = QStringLiteral("PREFEITURA MUNICIPAL");
-        inputs.unit = QStringLiteral("101");
-        inputs.cpfContador = QStringLiteral("111.444.777-35");
-        inputs.cpfGestor = QStringLiteral("529.982.247-25");
-        inputs.basePath = m_work.filePath("out");
-        inputs.user = QStringLiteral("ANA");
     }
 
     static std::unique_ptr<test::CreatedDatabase> s_suite;

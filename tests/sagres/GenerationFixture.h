@@ -10,6 +10,8 @@
 
 #include "data/DatabaseCreator.h"
 #include "data/SchemaScripts.h"
+#include "sagres/GenerationEnvironment.h"
+#include "sagres/GenerationInputs.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 #include "util/DataPacket.h"
@@ -76,6 +78,29 @@ inline void writeCourtTables(const QString &folder)
     for (const char *name : {"TCEPI_FONTE_RECURSO_2014.XML", "TCEPI_CODIGO_APLICACAO_2014.XML",
                              "TCEPI_RECEITAORC_2015.XML"})
         codes.save(QDir(folder).filePath(QString::fromLatin1(name)));
+}
+
+// The folders, court tables, environment and inputs of a delivery of the fixture's city hall
+// under the work folder; month and the rest are each test's own.
+inline void prepareGenerationRun(const QString &work, const QSqlDatabase &db,
+                                 sagres::GenerationEnvironment &env,
+                                 sagres::GenerationInputs &inputs)
+{
+    const QDir folder(work);
+    for (const char *name : {"program", "data", "td", "out"})
+        QDir().mkpath(folder.filePath(QString::fromLatin1(name)));
+    writeCourtTables(folder.filePath(QStringLiteral("td")));
+    env.database = db;
+    env.exerciseYear = QStringLiteral("2014");
+    env.programFolder = folder.filePath(QStringLiteral("program"));
+    env.dataFolder = folder.filePath(QStringLiteral("data"));
+    env.courtTablesFolder = folder.filePath(QStringLiteral("td"));
+    inputs.entity = QStringLiteral("1");
+    inputs.unit = QStringLiteral("101");
+    inputs.cpfContador = QStringLiteral("111.444.777-35");
+    inputs.cpfGestor = QStringLiteral("529.982.247-25");
+    inputs.basePath = folder.filePath(QStringLiteral("out"));
+    inputs.user = QStringLiteral("ANA");
 }
 
 } // namespace zolt::test

@@ -65,25 +65,12 @@ protected:
     void SetUp() override
     {
         ZOLT_REQUIRE_FIREBIRD_TARGET();
-        for (const char *folder : {"program", "data", "td", "out"})
-            QDir().mkpath(folder_(folder));
-        test::writeCourtTables(folder_("td"));
-        env.database = s_suite->db();
-        env.exerciseYear = QStringLiteral("2014");
+        test::prepareGenerationRun(m_work.path(), s_suite->db(), env, inputs);
         env.PCASP_OBJ = std::make_shared<test::PiauiEngineStub>(env.exerciseYear);
-        env.programFolder = folder_("program");
-        env.dataFolder = folder_("data");
-        env.courtTablesFolder = folder_("td");
         env.namespaceBase = QStringLiteral("http://court.test");
         env.diagnosticsFolder = folder_("program/DIAG");
         inputs.month = QStringLiteral("02");
-        inputs.entity = QStringLiteral("1");
         inputs.entityName = QStringLiteral("PREFEITURA MUNICIPAL");
-        inputs.unit = QStringLiteral("101");
-        inputs.cpfContador = QStringLiteral("111.444.777-35");
-        inputs.cpfGestor = QStringLiteral("529.982.247-25");
-        inputs.basePath = folder_("out");
-        inputs.user = QStringLiteral("ANA");
     }
 
     QString folder_(const char *name) const { return m_work.filePath(QString::fromLatin1(name)); }
