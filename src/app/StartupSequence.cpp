@@ -4,6 +4,7 @@
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/ZoltApplication.h"
 #include "data/Tdm.h"
+#include "data/WriteWatch.h"
 #include "sagres/RunSetup.h"
 #include "shell/CadcliBlockReader.h"
 #include "shell/LaunchContract.h"
@@ -57,6 +58,7 @@ StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
     QApplication::setApplicationName(shell::MainWindowTexts::applicationTitle());
     m_settings =
         std::make_unique<config::ImplementationSettings>(config::ImplementationSettings::load());
+    data::WriteWatch::setLimitSeconds(m_settings->lockTimeoutSeconds);
     m_handler = std::make_unique<shell::TfrmAppException>(
         m_prompter, shell::SupportTexts{m_settings->makerDownloadSite, m_settings->supportContact,
                                         m_settings->supportEmail});

@@ -9,6 +9,8 @@
 #include "cli/GenerateCommand.h"
 #include "cli/OpeningCheckCommand.h"
 #include "cli/UnrelatedCommand.h"
+#include "data/WriteWatch.h"
+#include "shell/config/ImplementationSettings.h"
 #include "util/ProgramVersion.h"
 
 namespace zolt::cli {
@@ -55,8 +57,12 @@ int CliApplication::run(const QStringList &arguments, QTextStream &out, QTextStr
         return ExitCode::Ok;
     }
     for (const auto &command : m_commands) {
-        if (command->name() == first)
-            return command->run(arguments.mid(1), out, err);
+        if (command->name() != first)
+            continue;
+        // A write waits for a row another user holds at most the settings' limit.
+        data::WriteWatch::setLimitSeconds(
+            config::ImplementationSettings::load().lockTimeoutSeconds);
+        return command->run(arguments.mid(1), out, err);
     }
     err << QStringLiteral("Comando desconhecido: %1").arg(first) << Qt::endl << usage();
     return ExitCode::BadUsage;

@@ -1,5 +1,6 @@
 #include "data/DataSetUpdater.h"
 
+#include "data/LockTimeoutTransaction.h"
 #include "data/SqlGateway.h"
 
 #include "data/DataSetError.h"
@@ -28,6 +29,8 @@ QString run(QSqlQuery &query, const QString &sql, const QVariantList &binds)
                           SqlGateway::positional(binds));
     } catch (const SqlError &error) {
         return error.engineText();
+    } catch (const RowLockedError &error) {
+        return error.message();
     }
     return {};
 }

@@ -1,6 +1,8 @@
 #include "data/SqlGateway.h"
 
+#include "data/LockTimeoutTransaction.h"
 #include "data/SqlValue.h"
+#include "data/WriteWatch.h"
 
 #include <QSqlError>
 
@@ -50,8 +52,13 @@ void SqlGateway::runOn(QSqlQuery &query, const QString &purpose, const QString &
         throw SqlError(purpose, query.lastError());
     if (bind)
         bind(query);
-    if (!query.exec())
+    // A write waits for a row another user holds only as long as the program's limit.
+    WriteWatch watch(query.driver(), sql);
+    if (!query.exec()) {
+        if (watch.expired())
+            throw RowLockedError(watch.lockedText(), watch.table());
         throw SqlError(purpose, query.lastError());
+    }
 }
 
 QSqlQuery SqlGateway::run(const QSqlDatabase &db, const QString &purpose, const QString &sql,

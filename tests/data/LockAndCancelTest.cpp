@@ -1,10 +1,15 @@
+#include "data/DataSet.h"
 #include "data/LockTimeoutTransaction.h"
+#include "data/SqlGateway.h"
 #include "data/StatementCanceller.h"
+#include "data/TransactionGuard.h"
+#include "data/WriteWatch.h"
 
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -137,4 +142,95 @@ TEST_F(LockAndCancelTest, ACancelThatFoundNoStatementIsCleared)
         ASSERT_TRUE(canceller.fired());
     }
     EXPECT_EQ(m_db->rows("SELECT ID FROM DESCON"), QStringList{"1"});
+}
+
+// The driver's own transactions wait for a held row without limit; each write of the gateway
+// is cut at the limit instead, and the table is named.
+class WriteLimitTest : public LockAndCancelTest
+{
+protected:
+    void SetUp() override
+    {
+        LockAndCancelTest::SetUp();
+        data::WriteWatch::setLimitSeconds(1);
+    }
+    void TearDown() override
+    {
+        data::WriteWatch::setLimitSeconds(5);
+        LockAndCancelTest::TearDown();
+    }
+};
+
+TEST(WriteWatch, FindsTheTableAWriteChanges)
+{
+    const struct
+    {
+        const char *sql;
+        const char *table;
+    } cases[] = {
+        {"UPDATE DESCON SET ID = 1", "DESCON"},
+        {"  update descon set id = 1", "DESCON"},
+        {"INSERT INTO SAGRES_CONCILIA (ID) VALUES (1)", "SAGRES_CONCILIA"},
+        {"DELETE FROM \"Tabela Livre\" WHERE ID = 1", "Tabela Livre"},
+        {"UPDATE OR INSERT INTO TCEPI_ORDENADOR (ID) VALUES (1)", "TCEPI_ORDENADOR"},
+        {"MERGE INTO TABCATEC T USING RDB$DATABASE ON 1 = 0", "TABCATEC"},
+        {"/* marca */ DELETE FROM SAGRES_FORNECEDOR", "SAGRES_FORNECEDOR"},
+        {"SELECT * FROM DESCON", ""},
+        {"SELECT GEN_ID(GEN_SAGRES_CONCILIA_ID, 0) FROM RDB$DATABASE", ""},
+        {"SAVEPOINT ZOLT_GUARD_1", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(data::WriteWatch::writtenTable(QString::fromUtf8(c.sql)), c.table) << c.sql;
+}
+
+// A guarded write that meets the held row stops after the limit with the table's name; what the
+// transaction wrote before is undone, and the connection serves the next statement.
+TEST_F(WriteLimitTest, AWriteOnAHeldRowStopsAtTheLimitAndUndoesTheTransaction)
+{
+    holdRow();
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        data::TransactionGuard guard(m_db->db());
+        data::SqlGateway::run(m_db->db(), "gravar", "INSERT INTO DESCON VALUES (2, NULL)");
+        data::SqlGateway::run(m_db->db(), "gravar", "UPDATE DESCON SET DT_INSERIR = NULL");
+        guard.commit();
+        ADD_FAILURE() << "the held row was written";
+    } catch (const data::RowLockedError &e) {
+        EXPECT_EQ(e.table(), "DESCON");
+        EXPECT_EQ(e.message(), data::LockTimeoutTransaction::lockedText("DESCON", 1));
+    }
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 4000);
+    m_other->database().rollback();
+    EXPECT_EQ(m_db->rows("SELECT ID FROM DESCON"), QStringList{"1"});
+
+    // Writes that find their rows free are not cut.
+    data::TransactionGuard guard(m_db->db());
+    data::SqlGateway::run(m_db->db(), "gravar", "UPDATE DESCON SET DT_INSERIR = ?",
+                          {QDate(2014, 1, 1)});
+    guard.commit();
+    EXPECT_EQ(stamped(), "2014-01-01");
+}
+
+// A window's save: the refused change stays pending with the user's values, and the user is
+// told which table another user holds.
+TEST_F(WriteLimitTest, ASaveOnAHeldRowIsRefusedWithTheTableAndKeepsTheChange)
+{
+    data::DataSet ds;
+    ds.setUpdateTable("DESCON", {"ID"});
+    ds.open(m_db->db(), "SELECT ID, DT_INSERIR FROM DESCON");
+    ASSERT_EQ(ds.rowCount(), 1);
+    ds.setValue(0, "DT_INSERIR", QDate(2015, 2, 2));
+    holdRow();
+    const auto refused = ds.applyUpdates();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.errors.value(0).message,
+              data::LockTimeoutTransaction::lockedText("DESCON", 1));
+    EXPECT_TRUE(ds.hasPendingChanges());
+
+    m_other->database().rollback();
+    const auto saved = ds.applyUpdates();
+    EXPECT_TRUE(saved.ok());
+    EXPECT_EQ(stamped(), "2015-02-02");
 }
