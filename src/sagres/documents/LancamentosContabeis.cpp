@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace zolt::sagres {
 
 namespace {
@@ -72,7 +74,6 @@ void LancamentosContabeis::Gera_LancamentosContabeis()
     loadEntries();
     StatusState state = StatusState::NothingFound;
     if (!m_entries.isEmpty()) {
-        loadKinds();
         writeDocument();
         state = StatusState::Correct;
     }
@@ -129,51 +130,51 @@ void LancamentosContabeis::loadNonZeroEntries()
         m_nonZero.insert(r.value(0).toInt());
 }
 
-// Step 5: one row per entry number, reversal flag, movement type and unit.
+// Steps 5 and 6 in one read of the month's lines: the distinct entry number, reversal flag,
+// movement type, unit and kind code. The engine sorts them by the entry number and then by the
+// other columns in their order, so the rows of one entry (number, flag, date, type and unit)
+// follow each other: each run of them is one entry, and its kind codes join the kinds of its
+// number. A run ends where any of its columns differs as the engine compares them: the unit
+// text without its trailing blanks, and a null unit apart from an empty one.
 void LancamentosContabeis::loadEntries()
 {
     const RunContext &run = m_runner.context();
     m_entries.clear();
+    m_kinds.clear();
     const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
         QStringLiteral(
             "SELECT DISTINCT A.SEQ_SAGRES, CASE WHEN A.ESTORNO = 'S' THEN '2' ELSE '1' END AS "
             "\"TIPOLANC\", A.DATAE, CASE WHEN A.IE < 4 THEN '1' WHEN A.IE >= 4 AND A.IE < 32 "
             "THEN '2' WHEN A.IE >= 32 AND A.IE < 34 THEN '3' WHEN A.IE = 34 THEN '4' ELSE '0' END "
             "AS \"TIPO\", CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('5','6') THEN "
-            "COALESCE(A.CODLO, E.CODLO_TCE) ELSE E.CODLO_TCE END AS \"CODLO_TCE\" FROM "
-            "CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = A.BALCO INNER JOIN TABEMPRESA E "
-            "ON E.EMPRESA = A.UG WHERE ") +
+            "COALESCE(A.CODLO, E.CODLO_TCE) ELSE E.CODLO_TCE END AS \"CODLO_TCE\", CASE WHEN "
+            "P.ESPECIFIC IS NULL OR P.ESPECIFIC = '' THEN '(0)' ELSE TRIM(SUBSTRING(P.ESPECIFIC "
+            "FROM 1 FOR 4)) END AS ESPECIFIC FROM CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO "
+            "= A.BALCO INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG WHERE ") +
             dateRange(run, QStringLiteral("A")) +
             QStringLiteral(" AND A.BALCO IS NOT NULL AND A.SEQ_SAGRES IS NOT NULL") +
             entryTypeFilter(run.month) + run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
             QStringLiteral(" ORDER BY A.SEQ_SAGRES"),
         {}});
     QSqlRecord r;
+    bool lastUnitNull = false;
     while (rows->next(r)) {
-        m_entries.append(Entry{r.value(0).toInt(), fields::text(r, "TIPOLANC"),
-                               fields::date(r, "DATAE"), fields::text(r, "TIPO"),
-                               fields::text(r, "CODLO_TCE")});
+        const int seq = r.value(0).toInt();
+        const bool unitNull = r.value(4).isNull();
+        Entry entry{seq, fields::text(r, 1), r.value(2).toDate(), fields::text(r, 3),
+                    fields::text(r, 4)};
+        if (m_entries.isEmpty() || !m_entries.last().sameAs(entry) || lastUnitNull != unitNull) {
+            m_entries.append(std::move(entry));
+            lastUnitNull = unitNull;
+        }
+        // The kinds of a number in their text order, each once. Only the court's kind codes
+        // write items, and those order alike as text and as the engine's bytes.
+        QStringList &kinds = m_kinds[seq];
+        const QString kind = fields::text(r, 5).trimmed();
+        const auto at = std::lower_bound(kinds.begin(), kinds.end(), kind);
+        if (at == kinds.end() || *at != kind)
+            kinds.insert(at, kind);
     }
-}
-
-// Step 6: the kind codes of each entry, in their text order.
-void LancamentosContabeis::loadKinds()
-{
-    const RunContext &run = m_runner.context();
-    m_kinds.clear();
-    const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
-        QStringLiteral(
-            "SELECT DISTINCT A.SEQ_SAGRES, CASE WHEN P.ESPECIFIC IS NULL OR P.ESPECIFIC = '' "
-            "THEN '(0)' ELSE TRIM(SUBSTRING(P.ESPECIFIC FROM 1 FOR 4)) END AS ESPECIFIC FROM "
-            "CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = A.BALCO INNER JOIN TABEMPRESA E "
-            "ON E.EMPRESA = A.UG WHERE ") +
-            dateRange(run, QStringLiteral("A")) + QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL") +
-            entryTypeFilter(run.month) + run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
-            QStringLiteral(" ORDER by 1, 2"),
-        {}});
-    QSqlRecord r;
-    while (rows->next(r))
-        m_kinds[r.value(0).toInt()].append(fields::text(r, "ESPECIFIC").trimmed());
 }
 
 void LancamentosContabeis::writeDocument()

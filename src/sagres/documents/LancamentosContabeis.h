@@ -51,12 +51,17 @@ private:
         QDate date;
         QString tipo;
         QString unit;
+
+        bool sameAs(const Entry &o) const
+        {
+            return sequencia == o.sequencia && tipoLanc == o.tipoLanc && date == o.date &&
+                   tipo == o.tipo && unit == o.unit;
+        }
     };
 
     void loadHistories();
     void loadNonZeroEntries();
-    void loadEntries();
-    void loadKinds();
+    void loadEntries(); // and the kinds of each entry number
     void writeDocument();
     void writeEntry(const Entry &entry, DocumentWriter &doc, EntryItemSource &items,
                     ContaCorrenteItems &writer);
