@@ -110,11 +110,13 @@ void LancamentosContabeis::loadNonZeroEntries()
 {
     const RunContext &run = m_runner.context();
     m_nonZero.clear();
-    // Only the entry numbers leave the engine: the groups' dates, accounts and amounts were
-    // read and converted for every group only to be thrown away.
+    // Only the entry numbers leave the engine, each once: the groups' dates, accounts and
+    // amounts were read and converted for every group only to be thrown away, and so was every
+    // group after the first of its number.
     const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
         QStringLiteral(
-            "SELECT N.SEQ_SAGRES FROM (SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO LIKE "
+            "SELECT DISTINCT N.SEQ_SAGRES FROM (SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO "
+            "LIKE "
             "'111110100%' THEN '11111' || "
             "SUBSTRING(CAST(100 - CAST(SUBSTRING(LPAD(E.CODAUDESP,6,'0') FROM 5 FOR 2) AS "
             "INTEGER) AS VARCHAR(10)) FROM 1 FOR 2) || '0000000000000' ELSE A.BALCO END AS "
