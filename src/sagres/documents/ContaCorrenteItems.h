@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <memory>
 
 namespace zolt::sagres {
 
@@ -27,6 +28,7 @@ public:
     // resourceSources: the court's resource sources; when not loaded, sources are not checked.
     ContaCorrenteItems(const RunContext &run, ErrorLog &log, DiagnosticTrace &trace,
                        const CodeTable &resourceSources, RevenueRelation &revenues);
+    ~ContaCorrenteItems();
 
     // The items of one entry (sequencia) and kind code ("(2)"), rows as the layout's query
     // returns them; written under the current element of doc (the entry).
@@ -40,6 +42,7 @@ public:
     static QString VALIDA_CPF_CNPJ(const QString &documento);
 
 private:
+    class Columns;
     struct Row;
 
     void error(int seq, const QString &tipo, const QString &id, const QString &erro,
@@ -50,13 +53,14 @@ private:
     void writeIsf(const Row &row, DocumentWriter &doc);
     void writeBank(const Row &row, DocumentWriter &doc);
     void writeAllocation(const Row &row, DocumentWriter &doc);
-    QString commitmentNumber(const QSqlRecord &record) const;
+    QString commitmentNumber(const Row &row) const;
 
     const RunContext &m_run;
     ErrorLog &m_log;
     DiagnosticTrace &m_trace;
     const CodeTable &m_sources;
     RevenueRelation &m_revenues;
+    std::unique_ptr<Columns> m_columns;
     bool m_errors = false;
 };
 

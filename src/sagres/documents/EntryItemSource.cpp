@@ -93,12 +93,13 @@ public:
         }
         s.current = sequencia;
         s.rows.clear();
+        // The entry number is the statement's first column.
         while (s.hasAhead || advance(s)) {
-            const int seq = s.ahead.value(QStringLiteral("SEQ_SAGRES")).toInt();
+            const int seq = s.ahead.value(0).toInt();
             if (seq > sequencia)
                 break;
             if (seq == sequencia)
-                s.rows.append(s.ahead);
+                s.rows.append(std::move(s.ahead));
             s.hasAhead = false;
         }
         return s.rows;
