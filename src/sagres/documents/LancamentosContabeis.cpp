@@ -132,51 +132,61 @@ void LancamentosContabeis::loadNonZeroEntries()
         m_nonZero.insert(r.value(0).toInt());
 }
 
-// Steps 5 and 6 in one read of the month's lines: the distinct entry number, reversal flag,
-// movement type, unit and kind code. The engine sorts them by the entry number and then by the
-// other columns in their order, so the rows of one entry (number, flag, date, type and unit)
-// follow each other: each run of them is one entry, and its kind codes join the kinds of its
-// number. A run ends where any of its columns differs as the engine compares them: the unit
-// text without its trailing blanks, and a null unit apart from an empty one.
+// Steps 5 and 6 in one read of the month's lines: one row per entry number, reversal flag,
+// movement type and unit, in the engine's order of those columns, with the court's kind codes
+// found on its lines as one bit each (the kind's number). The kinds of a number are those of
+// all its rows. Any other kind code writes no item and is left out.
 void LancamentosContabeis::loadEntries()
 {
     const RunContext &run = m_runner.context();
     m_entries.clear();
     m_kinds.clear();
+    QString bits =
+        QStringLiteral("CASE CASE WHEN P.ESPECIFIC IS NULL OR P.ESPECIFIC = '' THEN '(0)' ELSE "
+                       "TRIM(SUBSTRING(P.ESPECIFIC FROM 1 FOR 4)) END");
+    for (const QString &code : kindCodes())
+        bits += QStringLiteral(" WHEN '%1' THEN %2").arg(code).arg(1u << kindNumber(code));
+    bits += QStringLiteral(" ELSE 0 END");
     const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
         QStringLiteral(
-            "SELECT DISTINCT A.SEQ_SAGRES, CASE WHEN A.ESTORNO = 'S' THEN '2' ELSE '1' END AS "
+            "SELECT A.SEQ_SAGRES, CASE WHEN A.ESTORNO = 'S' THEN '2' ELSE '1' END AS "
             "\"TIPOLANC\", A.DATAE, CASE WHEN A.IE < 4 THEN '1' WHEN A.IE >= 4 AND A.IE < 32 "
             "THEN '2' WHEN A.IE >= 32 AND A.IE < 34 THEN '3' WHEN A.IE = 34 THEN '4' ELSE '0' END "
             "AS \"TIPO\", CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('5','6') THEN "
-            "COALESCE(A.CODLO, E.CODLO_TCE) ELSE E.CODLO_TCE END AS \"CODLO_TCE\", CASE WHEN "
-            "P.ESPECIFIC IS NULL OR P.ESPECIFIC = '' THEN '(0)' ELSE TRIM(SUBSTRING(P.ESPECIFIC "
-            "FROM 1 FOR 4)) END AS ESPECIFIC FROM CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO "
-            "= A.BALCO INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG WHERE ") +
+            "COALESCE(A.CODLO, E.CODLO_TCE) ELSE E.CODLO_TCE END AS \"CODLO_TCE\", SUM(DISTINCT ") +
+            bits +
+            QStringLiteral(") AS KINDS FROM CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = "
+                           "A.BALCO INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG WHERE ") +
             dateRange(run, QStringLiteral("A")) +
             QStringLiteral(" AND A.BALCO IS NOT NULL AND A.SEQ_SAGRES IS NOT NULL") +
             entryTypeFilter(run.month) + run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
-            QStringLiteral(" ORDER BY A.SEQ_SAGRES"),
+            QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY A.SEQ_SAGRES"),
         {}});
     QSqlRecord r;
-    bool lastUnitNull = false;
     while (rows->next(r)) {
         const int seq = r.value(0).toInt();
-        const bool unitNull = r.value(4).isNull();
-        Entry entry{seq, fields::text(r, 1), r.value(2).toDate(), fields::text(r, 3),
-                    fields::text(r, 4)};
-        if (m_entries.isEmpty() || !m_entries.last().sameAs(entry) || lastUnitNull != unitNull) {
-            m_entries.append(std::move(entry));
-            lastUnitNull = unitNull;
-        }
-        // The kinds of a number in their text order, each once. Only the court's kind codes
-        // write items, and those order alike as text and as the engine's bytes.
-        QStringList &kinds = m_kinds[seq];
-        const QString kind = fields::text(r, 5).trimmed();
-        const auto at = std::lower_bound(kinds.begin(), kinds.end(), kind);
-        if (at == kinds.end() || *at != kind)
-            kinds.insert(at, kind);
+        m_entries.append(Entry{seq, fields::text(r, 1), r.value(2).toDate(), fields::text(r, 3),
+                               fields::text(r, 4)});
+        m_kinds[seq] |= r.value(5).toUInt();
     }
+}
+
+const QStringList &LancamentosContabeis::kindCodes()
+{
+    static const QStringList codes = [] {
+        QStringList list{QStringLiteral("(0)")};
+        for (const ContaCorrenteLayout &layout : ContaCorrenteLayout::all())
+            list << QStringLiteral("(%1)").arg(layout.kind);
+        list.removeDuplicates();
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return codes;
+}
+
+int LancamentosContabeis::kindNumber(const QString &code)
+{
+    return QStringView(code).mid(1, code.size() - 2).toInt();
 }
 
 void LancamentosContabeis::writeDocument()
@@ -248,10 +258,11 @@ void LancamentosContabeis::writeEntry(const Entry &entry, DocumentWriter &doc,
     doc.textElement(QStringLiteral("historicoRegiContabil"), history(entry.sequencia));
     doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), util::CODIGO_XML(entry.unit, 6));
     RunMonitor &monitor = m_runner.monitor();
-    for (const QString &tipo : m_kinds.value(entry.sequencia)) {
-        const ContaCorrenteLayout *layout = ContaCorrenteLayout::forCode(tipo);
-        if (!layout)
+    const quint32 kinds = m_kinds.value(entry.sequencia);
+    for (const QString &tipo : kindCodes()) {
+        if (!(kinds & (1u << kindNumber(tipo))))
             continue;
+        const ContaCorrenteLayout *layout = ContaCorrenteLayout::forCode(tipo);
         monitor.layoutTitle(layout->title);
         writer.write(*layout, sequencia, tipo, items.rows(layout->kind, tipo, entry.sequencia),
                      doc);

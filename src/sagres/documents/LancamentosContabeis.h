@@ -51,17 +51,15 @@ private:
         QDate date;
         QString tipo;
         QString unit;
-
-        bool sameAs(const Entry &o) const
-        {
-            return sequencia == o.sequencia && tipoLanc == o.tipoLanc && date == o.date &&
-                   tipo == o.tipo && unit == o.unit;
-        }
     };
 
     void loadHistories();
     void loadNonZeroEntries();
     void loadEntries(); // and the kinds of each entry number
+    // The court's kind codes, "(0)" to "(21)", in their text order: the order an entry's
+    // kinds are written in.
+    static const QStringList &kindCodes();
+    static int kindNumber(const QString &code);
     void writeDocument();
     void writeEntry(const Entry &entry, DocumentWriter &doc, EntryItemSource &items,
                     ContaCorrenteItems &writer);
@@ -77,7 +75,7 @@ private:
     QHash<int, QString> m_histories;
     QSet<int> m_nonZero;
     QList<Entry> m_entries;
-    QHash<int, QStringList> m_kinds;
+    QHash<int, quint32> m_kinds; // the kinds of each entry number, one bit per kind number
     int m_done = 0;
     bool m_errors = false;
 };
