@@ -11,6 +11,7 @@
 #include "util/DateRoutines.h"
 #include "util/DocumentValues.h"
 #include "util/NumberRoutines.h"
+#include "util/TextRoutines.h"
 
 namespace zolt::sagres {
 
@@ -104,20 +105,20 @@ void ContaCorrenteItems::write(const ContaCorrenteLayout &layout, const QString 
         row.balco = row.text("BALCO");
         if (layout.checks.contains(ContaCorrenteCheck::Allocation))
             checkAllocation(row);
-        const double value = record.value(row.at("VALOR")).toDouble();
-        if (util::ARREDONDA(2, value) == 0)
+        const QVariant amount = record.value(row.at("VALOR"));
+        const std::optional<QString> valor = valorLancado(amount);
+        if (!valor)
             continue;
         runChecks(row);
         const QString nature = row.text("TIPONATULANCAMENTO");
         if (m_trace.isOpen()) {
-            m_trace.SALVA_LOG(sequencia, row.balco, nature, value, tipo,
+            m_trace.SALVA_LOG(sequencia, row.balco, nature, amount.toDouble(), tipo,
                               layout.observeCommitment ? commitmentNumber(row) : QString());
         }
 
         doc.beginElement(QStringLiteral("LancamentoContabilItem"));
         doc.textElement(QStringLiteral("tipoNatuLancamento"), nature);
-        doc.textElement(QStringLiteral("valorLancado"),
-                        util::VALOR_XML(util::FORMATA_DECIMAIS(2, value), 16));
+        doc.textElement(QStringLiteral("valorLancado"), *valor);
         doc.beginElement(QStringLiteral("ContaCorrente"));
         doc.beginElement(detail);
         for (const ContaCorrenteChild &child : layout.childrenFor(m_run.yearNumber()))
@@ -126,6 +127,45 @@ void ContaCorrenteItems::write(const ContaCorrenteLayout &layout, const QString 
         doc.endElement();
         doc.endElement();
     }
+}
+
+std::optional<QString> ContaCorrenteItems::valorLancado(const QVariant &amount)
+{
+    // The engine gives a NUMERIC(14,2) as its exact decimal text ("-1234.5", "0.05"); such a
+    // text is written as it stands, which is what the double read from it gives when rounded
+    // and formatted, and costs a fraction. Anything else takes the double's way.
+    const QString text = amount.toString();
+    const qsizetype sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype intEnd = point < 0 ? text.size() : point;
+    const qsizetype decimals = point < 0 ? 0 : text.size() - point - 1;
+    bool plain = intEnd > sign && decimals <= 2 && (point < 0 || decimals > 0);
+    qsizetype firstDigit = sign;
+    while (plain && firstDigit < intEnd - 1 && text.at(firstDigit) == QLatin1Char('0'))
+        ++firstDigit;
+    plain = plain && intEnd - firstDigit <= 12;
+    bool zero = true;
+    for (qsizetype i = sign; plain && i < text.size(); ++i) {
+        if (i == point)
+            continue;
+        const QChar c = text.at(i);
+        plain = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        zero = zero && c == QLatin1Char('0');
+    }
+    if (!plain) {
+        const double value = amount.toDouble();
+        if (util::ARREDONDA(2, value) == 0)
+            return std::nullopt;
+        return util::VALOR_XML(util::FORMATA_DECIMAIS(2, value), 16);
+    }
+    if (zero)
+        return std::nullopt;
+    QString out = text.mid(firstDigit, intEnd - firstDigit) + QLatin1Char('.');
+    if (decimals > 0)
+        out += QStringView(text).mid(point + 1);
+    while (out.size() < intEnd - firstDigit + 3)
+        out += QLatin1Char('0');
+    return util::ZEROS_ESQUERDA(out, 16);
 }
 
 void ContaCorrenteItems::error(int seq, const QString &tipo, const QString &id, const QString &erro,

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace zolt::sagres {
 
@@ -37,6 +38,10 @@ public:
 
     bool hasErrors() const { return m_errors; }
     void clearErrors() { m_errors = false; }
+
+    // valorLancado of an item's amount: its absolute value with two decimals, zeros on the left
+    // to 16 places; none when the amount is zero at two decimals.
+    static std::optional<QString> valorLancado(const QVariant &amount);
 
     // A CPF or CNPJ when its check digits hold, else fourteen zeros.
     static QString VALIDA_CPF_CNPJ(const QString &documento);
