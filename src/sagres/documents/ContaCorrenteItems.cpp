@@ -22,8 +22,7 @@ const QString kCashAccount = QStringLiteral("111110100");
 } // namespace
 
 // Where each column of a layout's rows stands, found by name once per layout and row shape: the
-// rows of one layout come from one statement. A position is checked against the row it is used
-// on, so a row of another shape finds its column by name again.
+// rows one layout is given all come from one statement.
 class ContaCorrenteItems::Columns
 {
 public:
@@ -31,10 +30,8 @@ public:
     {
         const Key key{&layout, name, record.count()};
         const auto known = m_positions.constFind(key);
-        if (known != m_positions.constEnd() && *known >= 0 &&
-            record.fieldName(*known).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+        if (known != m_positions.constEnd())
             return *known;
-        }
         const int at = static_cast<int>(record.indexOf(QLatin1String(name)));
         m_positions.insert(key, at);
         return at;
@@ -168,6 +165,18 @@ std::optional<QString> ContaCorrenteItems::valorLancado(const QVariant &amount)
     return util::ZEROS_ESQUERDA(out, 16);
 }
 
+// The same few units, sources and bank codes come on most rows.
+QString ContaCorrenteItems::code(const QString &text, int width) const
+{
+    QHash<QString, QString> &known = m_codes[width];
+    if (known.size() > 4096)
+        known.clear();
+    auto it = known.constFind(text);
+    if (it == known.constEnd())
+        it = known.insert(text, util::CODIGO_XML(text, width));
+    return *it;
+}
+
 void ContaCorrenteItems::error(int seq, const QString &tipo, const QString &id, const QString &erro,
                                const QString &solucao)
 {
@@ -192,8 +201,7 @@ void ContaCorrenteItems::runChecks(const Row &row)
     for (const ContaCorrenteCheck check : row.layout.checks) {
         switch (check) {
         case ContaCorrenteCheck::Source:
-            if (m_sources.isLoaded() &&
-                !m_sources.contains(util::CODIGO_XML(r.text("FONGRUPO"), 3))) {
+            if (m_sources.isLoaded() && !m_sources.contains(code(r.text("FONGRUPO"), 3))) {
                 error(1, QStringLiteral("DISPONIBILIDADE FINANCEIRA"), seq,
                       QStringLiteral("FONTE DE RECURSO INVÁLIDO"),
                       QStringLiteral("CORRIJA NO MODULO \"DIÁRIO RAZÃO\", Nº SAGRES = ") + seq +
@@ -265,7 +273,7 @@ void ContaCorrenteItems::runChecks(const Row &row)
 
 QString ContaCorrenteItems::commitmentNumber(const Row &row) const
 {
-    return util::CODIGO_XML(util::FORMATA_EMPENHO(row.text("NDOC"), m_run.TipoNEMPG), 7);
+    return code(util::FORMATA_EMPENHO(row.text("NDOC"), m_run.TipoNEMPG), 7);
 }
 
 void ContaCorrenteItems::writeChild(const ContaCorrenteChild &child, const Row &row,
@@ -276,14 +284,13 @@ void ContaCorrenteItems::writeChild(const ContaCorrenteChild &child, const Row &
     const char *column = child.arg;
     switch (child.piece) {
     case ContaCorrenteChild::Unit:
-        doc.textElement(QStringLiteral("codigoUnidOrcamentaria"),
-                        util::CODIGO_XML(r.text("CODLO"), 6));
+        doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), code(r.text("CODLO"), 6));
         break;
     case ContaCorrenteChild::Commitment:
         doc.textElement(name, commitmentNumber(r));
         break;
     case ContaCorrenteChild::Source:
-        doc.textElement(QStringLiteral("tipoFontRecurso"), util::CODIGO_XML(r.text("FONGRUPO"), 3));
+        doc.textElement(QStringLiteral("tipoFontRecurso"), code(r.text("FONGRUPO"), 3));
         break;
     case ContaCorrenteChild::Isf:
         writeIsf(row, doc);
@@ -300,7 +307,7 @@ void ContaCorrenteItems::writeChild(const ContaCorrenteChild &child, const Row &
         const qsizetype slash = act.indexOf(QLatin1Char('/'));
         doc.beginElement(QStringLiteral("numeroDecreto"));
         doc.textElement(QStringLiteral("gen:numero"),
-                        util::CODIGO_XML(slash < 0 ? QString() : act.left(slash + 1), 6));
+                        code(slash < 0 ? QString() : act.left(slash + 1), 6));
         doc.textElement(QStringLiteral("gen:ano"), m_run.exerciseYear);
         doc.endElement();
         break;
@@ -315,7 +322,7 @@ void ContaCorrenteItems::writeChild(const ContaCorrenteChild &child, const Row &
         doc.textElement(name, r.text(column));
         break;
     case ContaCorrenteChild::Code:
-        doc.textElement(name, util::CODIGO_XML(r.text(column), child.width));
+        doc.textElement(name, code(r.text(column), child.width));
         break;
     case ContaCorrenteChild::Date:
         doc.textElement(name, util::FORMATA_DATA(r.date(column)));
@@ -349,7 +356,7 @@ void ContaCorrenteItems::writeIsf(const Row &row, DocumentWriter &doc)
 void ContaCorrenteItems::writeBank(const Row &row, DocumentWriter &doc)
 {
     const Row &r = row;
-    const QString bank = util::CODIGO_XML(r.text("BANCO"), 3);
+    const QString bank = code(r.text("BANCO"), 3);
     const QString type = r.text("CONTA_TIPO");
     QString accountType;
     if (m_run.yearNumber() > 2014)
@@ -359,9 +366,9 @@ void ContaCorrenteItems::writeBank(const Row &row, DocumentWriter &doc)
                           ? type
                           : m_run.defaultBankAccountType;
     doc.textElement(QStringLiteral("codigoBanco"), bank);
-    doc.textElement(QStringLiteral("codigoAgencia"), util::CODIGO_XML(r.text("AGENCIA"), 6));
+    doc.textElement(QStringLiteral("codigoAgencia"), code(r.text("AGENCIA"), 6));
     doc.textElement(QStringLiteral("numeroContBancaria"),
-                    util::CODIGO_XML(r.text("CONTA_XML") + r.text("DVCONTA_XML"), 12));
+                    code(r.text("CONTA_XML") + r.text("DVCONTA_XML"), 12));
     doc.textElement(QStringLiteral("tipoContBancaria"), accountType);
 }
 
@@ -369,7 +376,7 @@ void ContaCorrenteItems::writeAllocation(const Row &row, DocumentWriter &doc)
 {
     const Row &r = row;
     const QString category = r.text("CDCATEC");
-    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), util::CODIGO_XML(r.text("CODLO"), 6));
+    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), code(r.text("CODLO"), 6));
     doc.textElement(QStringLiteral("codigoFuncao"),
                     QString::number(r.text("CDFUNCAO").trimmed().toInt()));
     doc.textElement(QStringLiteral("codigoSubFuncao"),

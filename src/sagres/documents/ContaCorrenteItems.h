@@ -2,6 +2,7 @@
 
 #include "sagres/documents/ContaCorrenteLayout.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -59,6 +60,8 @@ private:
     void writeBank(const Row &row, DocumentWriter &doc);
     void writeAllocation(const Row &row, DocumentWriter &doc);
     QString commitmentNumber(const Row &row) const;
+    // util::CODIGO_XML, remembered.
+    QString code(const QString &text, int width) const;
 
     const RunContext &m_run;
     ErrorLog &m_log;
@@ -66,6 +69,7 @@ private:
     const CodeTable &m_sources;
     RevenueRelation &m_revenues;
     std::unique_ptr<Columns> m_columns;
+    mutable QHash<int, QHash<QString, QString>> m_codes; // width -> text -> code
     bool m_errors = false;
 };
 

@@ -61,6 +61,8 @@ void LancamentosContabeis::Gera_LancamentosContabeis()
     RunMonitor &monitor = m_runner.monitor();
     m_errors = false;
     m_done = 0;
+    m_historyOf = -1;
+    m_units.clear();
     status.ESCREVE_ESTATUS_XML(kEntryElement, document, StatusState::Filling, 0);
     monitor.layoutTitle(QStringLiteral("LANCAMENTO CONTABIL"));
     // The entries' line is closed at once with the count the progress still shows.
@@ -255,8 +257,16 @@ void LancamentosContabeis::writeEntry(const Entry &entry, DocumentWriter &doc,
     doc.textElement(QStringLiteral("dataRegiOuLancamento"), util::FORMATA_DATA(entry.date));
     doc.textElement(QStringLiteral("tipoLancContabil"), entry.tipoLanc);
     doc.textElement(QStringLiteral("tipoMoviContabil"), entry.tipo);
-    doc.textElement(QStringLiteral("historicoRegiContabil"), history(entry.sequencia));
-    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), util::CODIGO_XML(entry.unit, 6));
+    // An entry number written once per flag, type or unit has the same history each time.
+    if (m_historyOf != entry.sequencia) {
+        m_history = history(entry.sequencia);
+        m_historyOf = entry.sequencia;
+    }
+    doc.textElement(QStringLiteral("historicoRegiContabil"), m_history);
+    auto unit = m_units.constFind(entry.unit);
+    if (unit == m_units.constEnd())
+        unit = m_units.insert(entry.unit, util::CODIGO_XML(entry.unit, 6));
+    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), *unit);
     RunMonitor &monitor = m_runner.monitor();
     const quint32 kinds = m_kinds.value(entry.sequencia);
     for (const QString &tipo : kindCodes()) {

@@ -75,7 +75,10 @@ private:
     QHash<int, QString> m_histories;
     QSet<int> m_nonZero;
     QList<Entry> m_entries;
-    QHash<int, quint32> m_kinds; // the kinds of each entry number, one bit per kind number
+    QHash<int, quint32> m_kinds;     // the kinds of each entry number, one bit per kind number
+    QHash<QString, QString> m_units; // unit -> its code in the document
+    int m_historyOf = -1;            // the entry number whose history is m_history
+    QString m_history;
     int m_done = 0;
     bool m_errors = false;
 };
