@@ -51,7 +51,9 @@ QString LancamentosContabeis::entryTypeFilter(const QString &month)
         return QStringLiteral(" AND (A.IE IN(32,33)) ");
     if (code == QLatin1String("14"))
         return QStringLiteral(" AND (A.IE = 34) ");
-    return QStringLiteral(" AND (A.IE < 32) ");
+    // The months' types are nearly the whole year's journal: reading the type's index for them
+    // would cost more than it narrows, so the condition is written so the engine does not.
+    return QStringLiteral(" AND (A.IE + 0 < 32) ");
 }
 
 void LancamentosContabeis::Gera_LancamentosContabeis()
