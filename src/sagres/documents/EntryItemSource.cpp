@@ -160,14 +160,16 @@ LayoutQuery EntryItemSource::entryQuery(const QString &select, const QString &gr
 
 // Every line the statement keeps has an account whose kind code is tipo, so the code is the
 // same in all its groups: it is neither grouped nor sorted by, which spares the engine working
-// it out for every line's sort key, and not selected (no item reads it). The groups and their
-// order are those of the entry's own statement.
+// it out for every line's sort key, and not selected (no item reads it). The nature's literals
+// are in the journal's character set, which spares converting each group's. The groups and
+// their order are those of the entry's own statement.
 LayoutQuery EntryItemSource::periodQuery(const QString &select, const QString &groupBy,
                                          const QString &tipo, int first, int last)
 {
     return LayoutQuery{QStringLiteral("SELECT CONDIA_TCE.SEQ_SAGRES AS SEQ_SAGRES, CASE WHEN ") +
                            kSum +
-                           QStringLiteral(" >= 0 THEN '2' ELSE '1' END AS TIPONATULANCAMENTO, ") +
+                           QStringLiteral(" >= 0 THEN _WIN1252 '2' ELSE _WIN1252 '1' END AS "
+                                          "TIPONATULANCAMENTO, ") +
                            kSum + QStringLiteral(" AS VALOR, ") + select + fromAndKind() +
                            QStringLiteral("AND (CONDIA_TCE.SEQ_SAGRES BETWEEN ? AND ?) GROUP BY "
                                           "CONDIA_TCE.SEQ_SAGRES, ") +

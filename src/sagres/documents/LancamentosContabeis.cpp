@@ -29,9 +29,21 @@ namespace {
 const QString kEntryElement = QStringLiteral("LancamentoContabil");
 const QString kItemElement = QStringLiteral("LancamentoContabilItem");
 
+// A period bound ('01.01.2016') as a date literal: compared with a date column, a text literal
+// is turned into a date again for every line.
+QString dateLiteral(const QString &quoted)
+{
+    const QDate date =
+        QDate::fromString(quoted.mid(1, quoted.size() - 2), QStringLiteral("dd.MM.yyyy"));
+    if (!quoted.startsWith(QLatin1Char('\'')) || !date.isValid())
+        return quoted;
+    return QStringLiteral("DATE '%1'").arg(date.toString(Qt::ISODate));
+}
+
 QString dateRange(const RunContext &run, const QString &alias)
 {
-    return QStringLiteral("(%1.DATAE >= %2 AND %1.DATAE <= %3)").arg(alias, run.sDtIni, run.sDtFim);
+    return QStringLiteral("(%1.DATAE >= %2 AND %1.DATAE <= %3)")
+        .arg(alias, dateLiteral(run.sDtIni), dateLiteral(run.sDtFim));
 }
 
 } // namespace
@@ -110,6 +122,10 @@ void LancamentosContabeis::loadHistories()
 
 // Step 3: the entries with an account whose net amount is not zero at two decimals; the
 // cash accounts count as one account per entity.
+//
+// The month-wide statements write their text literals in the journal's character set: over
+// the UTF-8 connection a bare literal is UTF-8, and the engine converted every line's text to
+// it to compare or join them.
 void LancamentosContabeis::loadNonZeroEntries()
 {
     const RunContext &run = m_runner.context();
@@ -121,9 +137,10 @@ void LancamentosContabeis::loadNonZeroEntries()
         QStringLiteral(
             "SELECT DISTINCT N.SEQ_SAGRES FROM (SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO "
             "LIKE "
-            "'111110100%' THEN '11111' || "
-            "SUBSTRING(CAST(100 - CAST(SUBSTRING(LPAD(E.CODAUDESP,6,'0') FROM 5 FOR 2) AS "
-            "INTEGER) AS VARCHAR(10)) FROM 1 FOR 2) || '0000000000000' ELSE A.BALCO END AS "
+            "_WIN1252 '111110100%' THEN _WIN1252 '11111' || "
+            "SUBSTRING(CAST(100 - CAST(SUBSTRING(LPAD(E.CODAUDESP,6,_WIN1252 '0') FROM 5 FOR 2) AS "
+            "INTEGER) AS VARCHAR(10)) FROM 1 FOR 2) || _WIN1252 '0000000000000' ELSE A.BALCO END "
+            "AS "
             "BALCO, SUM(A.CREDI-A.DEBIT) AS VALOR FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON "
             "E.EMPRESA = A.UG WHERE ") +
             dateRange(run, QStringLiteral("A")) + QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL") +
@@ -145,18 +162,22 @@ void LancamentosContabeis::loadEntries()
     const RunContext &run = m_runner.context();
     m_entries.clear();
     m_kinds.clear();
-    QString bits =
-        QStringLiteral("CASE CASE WHEN P.ESPECIFIC IS NULL OR P.ESPECIFIC = '' THEN '(0)' ELSE "
-                       "TRIM(SUBSTRING(P.ESPECIFIC FROM 1 FOR 4)) END");
+    QString bits = QStringLiteral(
+        "CASE CASE WHEN P.ESPECIFIC IS NULL OR P.ESPECIFIC = _WIN1252 '' THEN _WIN1252 '(0)' ELSE "
+        "TRIM(SUBSTRING(P.ESPECIFIC FROM 1 FOR 4)) END");
     for (const QString &code : kindCodes())
-        bits += QStringLiteral(" WHEN '%1' THEN %2").arg(code).arg(1u << kindNumber(code));
+        bits += QStringLiteral(" WHEN _WIN1252 '%1' THEN %2").arg(code).arg(1u << kindNumber(code));
     bits += QStringLiteral(" ELSE 0 END");
     const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
         QStringLiteral(
-            "SELECT A.SEQ_SAGRES, CASE WHEN A.ESTORNO = 'S' THEN '2' ELSE '1' END AS "
-            "\"TIPOLANC\", A.DATAE, CASE WHEN A.IE < 4 THEN '1' WHEN A.IE >= 4 AND A.IE < 32 "
-            "THEN '2' WHEN A.IE >= 32 AND A.IE < 34 THEN '3' WHEN A.IE = 34 THEN '4' ELSE '0' END "
-            "AS \"TIPO\", CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('5','6') THEN "
+            "SELECT A.SEQ_SAGRES, CASE WHEN A.ESTORNO = _WIN1252 'S' THEN _WIN1252 '2' ELSE "
+            "_WIN1252 '1' END AS "
+            "\"TIPOLANC\", A.DATAE, CASE WHEN A.IE < 4 THEN _WIN1252 '1' WHEN A.IE >= 4 AND A.IE < "
+            "32 "
+            "THEN _WIN1252 '2' WHEN A.IE >= 32 AND A.IE < 34 THEN _WIN1252 '3' WHEN A.IE = 34 THEN "
+            "_WIN1252 '4' ELSE _WIN1252 '0' END "
+            "AS \"TIPO\", CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN (_WIN1252 '5',_WIN1252 '6') "
+            "THEN "
             "COALESCE(A.CODLO, E.CODLO_TCE) ELSE E.CODLO_TCE END AS \"CODLO_TCE\", SUM(DISTINCT ") +
             bits +
             QStringLiteral(") AS KINDS FROM CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = "
