@@ -18,6 +18,8 @@
 #include "support/FirebirdTestTarget.h"
 #include "support/QStringPrinter.h"
 #include "support/TempDir.h"
+#include "util/DocumentValues.h"
+#include "util/NumberRoutines.h"
 
 #include <QDir>
 #include <QFile>
@@ -369,4 +371,44 @@ TEST(ContaCorrenteLookups, DocumentsAndRevenueCodes)
     EXPECT_EQ(revenues.DEVOLVE_RECEITA(QStringLiteral("1.1.1.2.02.00")), "11120299");
     EXPECT_EQ(revenues.DEVOLVE_RECEITA(QStringLiteral("1721010299")), "17210100");
     EXPECT_EQ(revenues.DEVOLVE_RECEITA(QStringLiteral("1999")), "19990000");
+}
+
+// The amount as the engine's exact text and as any other value: the same valorLancado as the
+// double read from it, rounded and formatted, and none when it is zero at two decimals.
+TEST(ContaCorrenteLookups, AmountsAsWritten)
+{
+    const struct
+    {
+        QVariant amount;
+        const char *expected; // null: no item
+    } cases[] = {
+        {QStringLiteral("-1234.5"), "0000000001234.50"},
+        {QStringLiteral("0.05"), "0000000000000.05"},
+        {QStringLiteral("-0.05"), "0000000000000.05"},
+        {QStringLiteral("7"), "0000000000007.00"},
+        {QStringLiteral("007.10"), "0000000000007.10"},
+        {QStringLiteral("999999999999.99"), "0999999999999.99"},
+        {QStringLiteral("0.00"), nullptr},
+        {QStringLiteral("-0.00"), nullptr},
+        {QStringLiteral("0.004"), nullptr},
+        {QStringLiteral("0.005"), "0000000000000.01"},
+        {QStringLiteral("12.345"), "0000000000012.35"},
+        {QStringLiteral(" 3.5"), "0000000000003.50"},
+        {QStringLiteral("1e3"), "0000000001000.00"},
+        {QString(), nullptr},
+        {QVariant(2.5), "0000000000002.50"},
+        {QVariant(0.1 + 0.2), "0000000000000.30"},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> written = ContaCorrenteItems::valorLancado(c.amount);
+        SCOPED_TRACE(c.amount.toString().toStdString());
+        if (!c.expected) {
+            EXPECT_FALSE(written.has_value()) << written->toStdString();
+            continue;
+        }
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(*written, QString::fromLatin1(c.expected));
+        const double value = c.amount.toDouble();
+        EXPECT_EQ(*written, util::VALOR_XML(util::FORMATA_DECIMAIS(2, value), 16));
+    }
 }

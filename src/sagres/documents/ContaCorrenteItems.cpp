@@ -11,35 +11,74 @@
 #include "util/DateRoutines.h"
 #include "util/DocumentValues.h"
 #include "util/NumberRoutines.h"
+#include "util/TextRoutines.h"
 
 namespace zolt::sagres {
-
-using fields::text;
 
 namespace {
 
 const QString kCashAccount = QStringLiteral("111110100");
 
-QString raw(const QSqlRecord &r, const char *column)
-{
-    return r.value(QLatin1String(column)).toString();
-}
-
 } // namespace
+
+// Where each column of a layout's rows stands, found by name once per layout and row shape: the
+// rows one layout is given all come from one statement.
+class ContaCorrenteItems::Columns
+{
+public:
+    int of(const QSqlRecord &record, const ContaCorrenteLayout &layout, const char *name)
+    {
+        const Key key{&layout, name, record.count()};
+        const auto known = m_positions.constFind(key);
+        if (known != m_positions.constEnd())
+            return *known;
+        const int at = static_cast<int>(record.indexOf(QLatin1String(name)));
+        m_positions.insert(key, at);
+        return at;
+    }
+
+private:
+    struct Key
+    {
+        const ContaCorrenteLayout *layout;
+        const char *name;
+        qsizetype columns;
+        bool operator==(const Key &o) const
+        {
+            return layout == o.layout && name == o.name && columns == o.columns;
+        }
+        friend size_t qHash(const Key &k, size_t seed = 0)
+        {
+            return qHashMulti(seed, static_cast<const void *>(k.layout),
+                              static_cast<const void *>(k.name), k.columns);
+        }
+    };
+    QHash<Key, int> m_positions;
+};
 
 struct ContaCorrenteItems::Row
 {
     const ContaCorrenteLayout &layout;
     const QString &sequencia;
     const QSqlRecord &record;
+    Columns &columns;
     QString balco;
+
+    int at(const char *name) const { return columns.of(record, layout, name); }
+    QString text(const char *name) const { return fields::text(record, at(name)); }
+    bool isBlank(const char *name) const { return text(name).trimmed().isEmpty(); }
+    QString raw(const char *name) const { return record.value(at(name)).toString(); }
+    QDate date(const char *name) const { return record.value(at(name)).toDate(); }
 };
 
 ContaCorrenteItems::ContaCorrenteItems(const RunContext &run, ErrorLog &log, DiagnosticTrace &trace,
                                        const CodeTable &resourceSources, RevenueRelation &revenues)
-    : m_run(run), m_log(log), m_trace(trace), m_sources(resourceSources), m_revenues(revenues)
+    : m_run(run), m_log(log), m_trace(trace), m_sources(resourceSources), m_revenues(revenues),
+      m_columns(std::make_unique<Columns>())
 {
 }
+
+ContaCorrenteItems::~ContaCorrenteItems() = default;
 
 QString ContaCorrenteItems::VALIDA_CPF_CNPJ(const QString &documento)
 {
@@ -59,21 +98,24 @@ void ContaCorrenteItems::write(const ContaCorrenteLayout &layout, const QString 
 {
     const QString detail = QStringLiteral("cc:") + layout.element;
     for (const QSqlRecord &record : rows) {
-        const Row row{layout, sequencia, record, text(record, "BALCO")};
+        Row row{layout, sequencia, record, *m_columns, QString()};
+        row.balco = row.text("BALCO");
         if (layout.checks.contains(ContaCorrenteCheck::Allocation))
             checkAllocation(row);
-        const double value = record.value(QStringLiteral("VALOR")).toDouble();
-        if (util::ARREDONDA(2, value) == 0)
+        const QVariant amount = record.value(row.at("VALOR"));
+        const std::optional<QString> valor = valorLancado(amount);
+        if (!valor)
             continue;
         runChecks(row);
-        const QString nature = text(record, "TIPONATULANCAMENTO");
-        m_trace.SALVA_LOG(sequencia, row.balco, nature, value, tipo,
-                          layout.observeCommitment ? commitmentNumber(record) : QString());
+        const QString nature = row.text("TIPONATULANCAMENTO");
+        if (m_trace.isOpen()) {
+            m_trace.SALVA_LOG(sequencia, row.balco, nature, amount.toDouble(), tipo,
+                              layout.observeCommitment ? commitmentNumber(row) : QString());
+        }
 
         doc.beginElement(QStringLiteral("LancamentoContabilItem"));
         doc.textElement(QStringLiteral("tipoNatuLancamento"), nature);
-        doc.textElement(QStringLiteral("valorLancado"),
-                        util::VALOR_XML(util::FORMATA_DECIMAIS(2, value), 16));
+        doc.textElement(QStringLiteral("valorLancado"), *valor);
         doc.beginElement(QStringLiteral("ContaCorrente"));
         doc.beginElement(detail);
         for (const ContaCorrenteChild &child : layout.childrenFor(m_run.yearNumber()))
@@ -82,6 +124,57 @@ void ContaCorrenteItems::write(const ContaCorrenteLayout &layout, const QString 
         doc.endElement();
         doc.endElement();
     }
+}
+
+std::optional<QString> ContaCorrenteItems::valorLancado(const QVariant &amount)
+{
+    // The engine gives a NUMERIC(14,2) as its exact decimal text ("-1234.5", "0.05"); such a
+    // text is written as it stands, which is what the double read from it gives when rounded
+    // and formatted, and costs a fraction. Anything else takes the double's way.
+    const QString text = amount.toString();
+    const qsizetype sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype intEnd = point < 0 ? text.size() : point;
+    const qsizetype decimals = point < 0 ? 0 : text.size() - point - 1;
+    bool plain = intEnd > sign && decimals <= 2 && (point < 0 || decimals > 0);
+    qsizetype firstDigit = sign;
+    while (plain && firstDigit < intEnd - 1 && text.at(firstDigit) == QLatin1Char('0'))
+        ++firstDigit;
+    plain = plain && intEnd - firstDigit <= 12;
+    bool zero = true;
+    for (qsizetype i = sign; plain && i < text.size(); ++i) {
+        if (i == point)
+            continue;
+        const QChar c = text.at(i);
+        plain = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        zero = zero && c == QLatin1Char('0');
+    }
+    if (!plain) {
+        const double value = amount.toDouble();
+        if (util::ARREDONDA(2, value) == 0)
+            return std::nullopt;
+        return util::VALOR_XML(util::FORMATA_DECIMAIS(2, value), 16);
+    }
+    if (zero)
+        return std::nullopt;
+    QString out = text.mid(firstDigit, intEnd - firstDigit) + QLatin1Char('.');
+    if (decimals > 0)
+        out += QStringView(text).mid(point + 1);
+    while (out.size() < intEnd - firstDigit + 3)
+        out += QLatin1Char('0');
+    return util::ZEROS_ESQUERDA(out, 16);
+}
+
+// The same few units, sources and bank codes come on most rows.
+QString ContaCorrenteItems::code(const QString &text, int width) const
+{
+    QHash<QString, QString> &known = m_codes[width];
+    if (known.size() > 4096)
+        known.clear();
+    auto it = known.constFind(text);
+    if (it == known.constEnd())
+        it = known.insert(text, util::CODIGO_XML(text, width));
+    return *it;
 }
 
 void ContaCorrenteItems::error(int seq, const QString &tipo, const QString &id, const QString &erro,
@@ -93,9 +186,9 @@ void ContaCorrenteItems::error(int seq, const QString &tipo, const QString &id, 
 
 void ContaCorrenteItems::checkAllocation(const Row &row)
 {
-    if (text(row.record, "CDCATEC").mid(7, 2).trimmed() != QLatin1String("00"))
+    if (row.text("CDCATEC").mid(7, 2).trimmed() != QLatin1String("00"))
         return;
-    error(7, QStringLiteral("DOTAÇÃO ORÇAMENTÁRIA"), text(row.record, "CDCATEC"),
+    error(7, QStringLiteral("DOTAÇÃO ORÇAMENTÁRIA"), row.text("CDCATEC"),
           QStringLiteral("CATEGORIA ECONOMICA INVÁLIDA, O ELEMENTO NÃO PODE SER \"00\""),
           QStringLiteral("CONTATE O SUPORTE PARA CORRIGIR ESSE PROBLEMA, E GERE NOVAMENTE O "
                          "DIÁRIO/RAZÃO"));
@@ -103,13 +196,12 @@ void ContaCorrenteItems::checkAllocation(const Row &row)
 
 void ContaCorrenteItems::runChecks(const Row &row)
 {
-    const QSqlRecord &r = row.record;
+    const Row &r = row;
     const QString &seq = row.sequencia;
     for (const ContaCorrenteCheck check : row.layout.checks) {
         switch (check) {
         case ContaCorrenteCheck::Source:
-            if (m_sources.isLoaded() &&
-                !m_sources.contains(util::CODIGO_XML(text(r, "FONGRUPO"), 3))) {
+            if (m_sources.isLoaded() && !m_sources.contains(code(r.text("FONGRUPO"), 3))) {
                 error(1, QStringLiteral("DISPONIBILIDADE FINANCEIRA"), seq,
                       QStringLiteral("FONTE DE RECURSO INVÁLIDO"),
                       QStringLiteral("CORRIJA NO MODULO \"DIÁRIO RAZÃO\", Nº SAGRES = ") + seq +
@@ -118,7 +210,7 @@ void ContaCorrenteItems::runChecks(const Row &row)
             break;
         case ContaCorrenteCheck::Bank: {
             const QString tipo = QStringLiteral("DOMICÍLIO BANCÁRIO");
-            const QString id = text(r, "CONTA_XML");
+            const QString id = r.text("CONTA_XML");
             const QString solucao =
                 QStringLiteral("INFORME NO MÓDULO \"CONTAS\" EM \"MANUTENÇÃO DAS CONTAS "
                                "CORRENTES\", ATENÇÃO SERÁ NECESSÁRIO RE-GERAR O DIÁRIO!");
@@ -134,10 +226,10 @@ void ContaCorrenteItems::runChecks(const Row &row)
                     {"CONTA_TIPO", "CLASSIFICAÇÃO DA CONTA TCE-PI INESISTENTE, Nº SAGRES = "},
                 };
                 for (const auto &b : blanks) {
-                    if (fields::isBlank(r, b.column))
+                    if (r.isBlank(b.column))
                         error(2, tipo, id, QString::fromUtf8(b.erro) + seq, solucao);
                 }
-            } else if (text(r, "CONTA_TIPO").trimmed() != QLatin1String("0")) {
+            } else if (r.text("CONTA_TIPO").trimmed() != QLatin1String("0")) {
                 error(2, tipo, id,
                       QStringLiteral("CLASSIFICAÇÃO DA CONTA TCE-PI INCORRETA, Nº SAGRES = ") + seq,
                       solucao);
@@ -145,7 +237,7 @@ void ContaCorrenteItems::runChecks(const Row &row)
             break;
         }
         case ContaCorrenteCheck::Creditor:
-            if (fields::isBlank(r, "FORN_IDENT")) {
+            if (r.isBlank("FORN_IDENT")) {
                 error(8, QStringLiteral("LANÇAMENTO CONTÁBIL"), seq,
                       QStringLiteral("CNPJ/CPF DO CREDOR/FORNECEDOR INVÁLIDO"),
                       QStringLiteral("CORRIJA NO MODULO \"DIÁRIO RAZÃO\", Nº SAGRES = ") + seq +
@@ -153,8 +245,8 @@ void ContaCorrenteItems::runChecks(const Row &row)
             }
             break;
         case ContaCorrenteCheck::Revenue:
-            if (m_revenues.DEVOLVE_RECEITA(text(r, "CODRE")).trimmed().isEmpty()) {
-                error(row.layout.errorSeq, row.layout.errorCategory, text(r, "CODRE"),
+            if (m_revenues.DEVOLVE_RECEITA(r.text("CODRE")).trimmed().isEmpty()) {
+                error(row.layout.errorSeq, row.layout.errorCategory, r.text("CODRE"),
                       QStringLiteral("RELACIONAMENTO DA TABELA VÁZIO OU INCONSISTENTE, Nº "
                                      "SAGRES = ") +
                           seq,
@@ -164,7 +256,7 @@ void ContaCorrenteItems::runChecks(const Row &row)
         case ContaCorrenteCheck::Receiving:
         case ContaCorrenteCheck::Granting: {
             const bool receiving = check == ContaCorrenteCheck::Receiving;
-            if (fields::isBlank(r, receiving ? "ORGAORECEBEDOR" : "ORGAOCONCESSOR")) {
+            if (r.isBlank(receiving ? "ORGAORECEBEDOR" : "ORGAOCONCESSOR")) {
                 error(18, row.layout.errorCategory, seq,
                       receiving ? QStringLiteral("UNIDADE ORÇAMENTÁRIA DO RECEBEDOR INVÁLIDA")
                                 : QStringLiteral("UNIDADE ORÇAMENTÁRIA DO CONCESSOR INVÁLIDA"),
@@ -179,28 +271,26 @@ void ContaCorrenteItems::runChecks(const Row &row)
     }
 }
 
-QString ContaCorrenteItems::commitmentNumber(const QSqlRecord &record) const
+QString ContaCorrenteItems::commitmentNumber(const Row &row) const
 {
-    return util::CODIGO_XML(util::FORMATA_EMPENHO(text(record, "NDOC"), m_run.TipoNEMPG), 7);
+    return code(util::FORMATA_EMPENHO(row.text("NDOC"), m_run.TipoNEMPG), 7);
 }
 
 void ContaCorrenteItems::writeChild(const ContaCorrenteChild &child, const Row &row,
                                     DocumentWriter &doc)
 {
-    const QSqlRecord &r = row.record;
+    const Row &r = row;
     const QString name = child.name ? QString::fromLatin1(child.name) : QString();
     const char *column = child.arg;
     switch (child.piece) {
     case ContaCorrenteChild::Unit:
-        doc.textElement(QStringLiteral("codigoUnidOrcamentaria"),
-                        util::CODIGO_XML(text(r, "CODLO"), 6));
+        doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), code(r.text("CODLO"), 6));
         break;
     case ContaCorrenteChild::Commitment:
         doc.textElement(name, commitmentNumber(r));
         break;
     case ContaCorrenteChild::Source:
-        doc.textElement(QStringLiteral("tipoFontRecurso"),
-                        util::CODIGO_XML(text(r, "FONGRUPO"), 3));
+        doc.textElement(QStringLiteral("tipoFontRecurso"), code(r.text("FONGRUPO"), 3));
         break;
     case ContaCorrenteChild::Isf:
         writeIsf(row, doc);
@@ -213,29 +303,29 @@ void ContaCorrenteItems::writeChild(const ContaCorrenteChild &child, const Row &
         break;
     case ContaCorrenteChild::Decree: {
         // The act's number up to its "/", whose blank the code format drops; none without one.
-        const QString act = text(r, "NUMEROATO");
+        const QString act = r.text("NUMEROATO");
         const qsizetype slash = act.indexOf(QLatin1Char('/'));
         doc.beginElement(QStringLiteral("numeroDecreto"));
         doc.textElement(QStringLiteral("gen:numero"),
-                        util::CODIGO_XML(slash < 0 ? QString() : act.left(slash + 1), 6));
+                        code(slash < 0 ? QString() : act.left(slash + 1), 6));
         doc.textElement(QStringLiteral("gen:ano"), m_run.exerciseYear);
         doc.endElement();
         break;
     }
     case ContaCorrenteChild::Creditor:
-        doc.textElement(name, VALIDA_CPF_CNPJ(text(r, column)));
+        doc.textElement(name, VALIDA_CPF_CNPJ(r.text(column)));
         break;
     case ContaCorrenteChild::Revenue:
-        doc.textElement(name, m_revenues.DEVOLVE_RECEITA(text(r, column)));
+        doc.textElement(name, m_revenues.DEVOLVE_RECEITA(r.text(column)));
         break;
     case ContaCorrenteChild::AsRead:
-        doc.textElement(name, text(r, column));
+        doc.textElement(name, r.text(column));
         break;
     case ContaCorrenteChild::Code:
-        doc.textElement(name, util::CODIGO_XML(text(r, column), child.width));
+        doc.textElement(name, code(r.text(column), child.width));
         break;
     case ContaCorrenteChild::Date:
-        doc.textElement(name, util::FORMATA_DATA(fields::date(r, column)));
+        doc.textElement(name, util::FORMATA_DATA(r.date(column)));
         break;
     case ContaCorrenteChild::Fixed:
         doc.textElement(name, QString::fromLatin1(column));
@@ -250,7 +340,7 @@ void ContaCorrenteItems::writeChild(const ContaCorrenteChild &child, const Row &
 // class 1 account must say "F" or "P".
 void ContaCorrenteItems::writeIsf(const Row &row, DocumentWriter &doc)
 {
-    const QString isf = raw(row.record, "ISF");
+    const QString isf = row.raw("ISF");
     const QString trimmed = isf.trimmed();
     const bool usable = !trimmed.isEmpty() && trimmed != QLatin1String("X");
     doc.textElement(QStringLiteral("atributoSupeFinanceiro"), usable ? isf : QStringLiteral("F"));
@@ -265,9 +355,9 @@ void ContaCorrenteItems::writeIsf(const Row &row, DocumentWriter &doc)
 
 void ContaCorrenteItems::writeBank(const Row &row, DocumentWriter &doc)
 {
-    const QSqlRecord &r = row.record;
-    const QString bank = util::CODIGO_XML(text(r, "BANCO"), 3);
-    const QString type = text(r, "CONTA_TIPO");
+    const Row &r = row;
+    const QString bank = code(r.text("BANCO"), 3);
+    const QString type = r.text("CONTA_TIPO");
     QString accountType;
     if (m_run.yearNumber() > 2014)
         accountType = bank != QLatin1String("000") ? type : QStringLiteral("0");
@@ -276,24 +366,23 @@ void ContaCorrenteItems::writeBank(const Row &row, DocumentWriter &doc)
                           ? type
                           : m_run.defaultBankAccountType;
     doc.textElement(QStringLiteral("codigoBanco"), bank);
-    doc.textElement(QStringLiteral("codigoAgencia"), util::CODIGO_XML(text(r, "AGENCIA"), 6));
+    doc.textElement(QStringLiteral("codigoAgencia"), code(r.text("AGENCIA"), 6));
     doc.textElement(QStringLiteral("numeroContBancaria"),
-                    util::CODIGO_XML(text(r, "CONTA_XML") + text(r, "DVCONTA_XML"), 12));
+                    code(r.text("CONTA_XML") + r.text("DVCONTA_XML"), 12));
     doc.textElement(QStringLiteral("tipoContBancaria"), accountType);
 }
 
 void ContaCorrenteItems::writeAllocation(const Row &row, DocumentWriter &doc)
 {
-    const QSqlRecord &r = row.record;
-    const QString category = text(r, "CDCATEC");
-    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"),
-                    util::CODIGO_XML(text(r, "CODLO"), 6));
+    const Row &r = row;
+    const QString category = r.text("CDCATEC");
+    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), code(r.text("CODLO"), 6));
     doc.textElement(QStringLiteral("codigoFuncao"),
-                    QString::number(text(r, "CDFUNCAO").trimmed().toInt()));
+                    QString::number(r.text("CDFUNCAO").trimmed().toInt()));
     doc.textElement(QStringLiteral("codigoSubFuncao"),
-                    QString::number(text(r, "CDSUBFUNCAO").trimmed().toInt()));
-    doc.textElement(QStringLiteral("codigoPrograma"), text(r, "CDPROGRAMA"));
-    doc.textElement(QStringLiteral("codigoAcao"), text(r, "CDPROJATIV"));
+                    QString::number(r.text("CDSUBFUNCAO").trimmed().toInt()));
+    doc.textElement(QStringLiteral("codigoPrograma"), r.text("CDPROGRAMA"));
+    doc.textElement(QStringLiteral("codigoAcao"), r.text("CDPROJATIV"));
     doc.textElement(QStringLiteral("codigoCateEconomica"), category.mid(0, 1));
     doc.textElement(QStringLiteral("codigoNatuDespesa"), category.mid(2, 1));
     doc.textElement(QStringLiteral("codigoModaAplicacao"), category.mid(4, 2));

@@ -2,9 +2,12 @@
 
 #include "sagres/documents/ContaCorrenteLayout.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <memory>
+#include <optional>
 
 namespace zolt::sagres {
 
@@ -27,6 +30,7 @@ public:
     // resourceSources: the court's resource sources; when not loaded, sources are not checked.
     ContaCorrenteItems(const RunContext &run, ErrorLog &log, DiagnosticTrace &trace,
                        const CodeTable &resourceSources, RevenueRelation &revenues);
+    ~ContaCorrenteItems();
 
     // The items of one entry (sequencia) and kind code ("(2)"), rows as the layout's query
     // returns them; written under the current element of doc (the entry).
@@ -36,10 +40,15 @@ public:
     bool hasErrors() const { return m_errors; }
     void clearErrors() { m_errors = false; }
 
+    // valorLancado of an item's amount: its absolute value with two decimals, zeros on the left
+    // to 16 places; none when the amount is zero at two decimals.
+    static std::optional<QString> valorLancado(const QVariant &amount);
+
     // A CPF or CNPJ when its check digits hold, else fourteen zeros.
     static QString VALIDA_CPF_CNPJ(const QString &documento);
 
 private:
+    class Columns;
     struct Row;
 
     void error(int seq, const QString &tipo, const QString &id, const QString &erro,
@@ -50,13 +59,17 @@ private:
     void writeIsf(const Row &row, DocumentWriter &doc);
     void writeBank(const Row &row, DocumentWriter &doc);
     void writeAllocation(const Row &row, DocumentWriter &doc);
-    QString commitmentNumber(const QSqlRecord &record) const;
+    QString commitmentNumber(const Row &row) const;
+    // util::CODIGO_XML, remembered.
+    QString code(const QString &text, int width) const;
 
     const RunContext &m_run;
     ErrorLog &m_log;
     DiagnosticTrace &m_trace;
     const CodeTable &m_sources;
     RevenueRelation &m_revenues;
+    std::unique_ptr<Columns> m_columns;
+    mutable QHash<int, QHash<QString, QString>> m_codes; // width -> text -> code
     bool m_errors = false;
 };
 

@@ -93,12 +93,13 @@ public:
         }
         s.current = sequencia;
         s.rows.clear();
+        // The entry number is the statement's first column.
         while (s.hasAhead || advance(s)) {
-            const int seq = s.ahead.value(QStringLiteral("SEQ_SAGRES")).toInt();
+            const int seq = s.ahead.value(0).toInt();
             if (seq > sequencia)
                 break;
             if (seq == sequencia)
-                s.rows.append(s.ahead);
+                s.rows.append(std::move(s.ahead));
             s.hasAhead = false;
         }
         return s.rows;
@@ -157,15 +158,22 @@ LayoutQuery EntryItemSource::entryQuery(const QString &select, const QString &gr
                        {tipo, sequencia}};
 }
 
+// Every line the statement keeps has an account whose kind code is tipo, so the code is the
+// same in all its groups: it is neither grouped nor sorted by, which spares the engine working
+// it out for every line's sort key, and not selected (no item reads it). The nature's literals
+// are in the journal's character set, which spares converting each group's. The groups and
+// their order are those of the entry's own statement.
 LayoutQuery EntryItemSource::periodQuery(const QString &select, const QString &groupBy,
                                          const QString &tipo, int first, int last)
 {
-    const QString groups = kKindCode + QStringLiteral(", ") + groupBy;
-    return LayoutQuery{QStringLiteral("SELECT CONDIA_TCE.SEQ_SAGRES AS SEQ_SAGRES, ") +
-                           leadingColumns() + select + fromAndKind() +
+    return LayoutQuery{QStringLiteral("SELECT CONDIA_TCE.SEQ_SAGRES AS SEQ_SAGRES, CASE WHEN ") +
+                           kSum +
+                           QStringLiteral(" >= 0 THEN _WIN1252 '2' ELSE _WIN1252 '1' END AS "
+                                          "TIPONATULANCAMENTO, ") +
+                           kSum + QStringLiteral(" AS VALOR, ") + select + fromAndKind() +
                            QStringLiteral("AND (CONDIA_TCE.SEQ_SAGRES BETWEEN ? AND ?) GROUP BY "
                                           "CONDIA_TCE.SEQ_SAGRES, ") +
-                           groups + QStringLiteral(" ORDER BY CONDIA_TCE.SEQ_SAGRES, ") + groups,
+                           groupBy + QStringLiteral(" ORDER BY CONDIA_TCE.SEQ_SAGRES, ") + groupBy,
                        {tipo, first, last}};
 }
 

@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace zolt::sagres {
 
 namespace {
@@ -27,9 +29,21 @@ namespace {
 const QString kEntryElement = QStringLiteral("LancamentoContabil");
 const QString kItemElement = QStringLiteral("LancamentoContabilItem");
 
+// A period bound ('01.01.2016') as a date literal: compared with a date column, a text literal
+// is turned into a date again for every line.
+QString dateLiteral(const QString &quoted)
+{
+    const QDate date =
+        QDate::fromString(quoted.mid(1, quoted.size() - 2), QStringLiteral("dd.MM.yyyy"));
+    if (!quoted.startsWith(QLatin1Char('\'')) || !date.isValid())
+        return quoted;
+    return QStringLiteral("DATE '%1'").arg(date.toString(Qt::ISODate));
+}
+
 QString dateRange(const RunContext &run, const QString &alias)
 {
-    return QStringLiteral("(%1.DATAE >= %2 AND %1.DATAE <= %3)").arg(alias, run.sDtIni, run.sDtFim);
+    return QStringLiteral("(%1.DATAE >= %2 AND %1.DATAE <= %3)")
+        .arg(alias, dateLiteral(run.sDtIni), dateLiteral(run.sDtFim));
 }
 
 } // namespace
@@ -49,7 +63,9 @@ QString LancamentosContabeis::entryTypeFilter(const QString &month)
         return QStringLiteral(" AND (A.IE IN(32,33)) ");
     if (code == QLatin1String("14"))
         return QStringLiteral(" AND (A.IE = 34) ");
-    return QStringLiteral(" AND (A.IE < 32) ");
+    // The months' types are nearly the whole year's journal: reading the type's index for them
+    // would cost more than it narrows, so the condition is written so the engine does not.
+    return QStringLiteral(" AND (A.IE + 0 < 32) ");
 }
 
 void LancamentosContabeis::Gera_LancamentosContabeis()
@@ -59,6 +75,8 @@ void LancamentosContabeis::Gera_LancamentosContabeis()
     RunMonitor &monitor = m_runner.monitor();
     m_errors = false;
     m_done = 0;
+    m_historyOf = -1;
+    m_units.clear();
     status.ESCREVE_ESTATUS_XML(kEntryElement, document, StatusState::Filling, 0);
     monitor.layoutTitle(QStringLiteral("LANCAMENTO CONTABIL"));
     // The entries' line is closed at once with the count the progress still shows.
@@ -72,7 +90,6 @@ void LancamentosContabeis::Gera_LancamentosContabeis()
     loadEntries();
     StatusState state = StatusState::NothingFound;
     if (!m_entries.isEmpty()) {
-        loadKinds();
         writeDocument();
         state = StatusState::Correct;
     }
@@ -105,18 +122,25 @@ void LancamentosContabeis::loadHistories()
 
 // Step 3: the entries with an account whose net amount is not zero at two decimals; the
 // cash accounts count as one account per entity.
+//
+// The month-wide statements write their text literals in the journal's character set: over
+// the UTF-8 connection a bare literal is UTF-8, and the engine converted every line's text to
+// it to compare or join them.
 void LancamentosContabeis::loadNonZeroEntries()
 {
     const RunContext &run = m_runner.context();
     m_nonZero.clear();
-    // Only the entry numbers leave the engine: the groups' dates, accounts and amounts were
-    // read and converted for every group only to be thrown away.
+    // Only the entry numbers leave the engine, each once: the groups' dates, accounts and
+    // amounts were read and converted for every group only to be thrown away, and so was every
+    // group after the first of its number.
     const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
         QStringLiteral(
-            "SELECT N.SEQ_SAGRES FROM (SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO LIKE "
-            "'111110100%' THEN '11111' || "
-            "SUBSTRING(CAST(100 - CAST(SUBSTRING(LPAD(E.CODAUDESP,6,'0') FROM 5 FOR 2) AS "
-            "INTEGER) AS VARCHAR(10)) FROM 1 FOR 2) || '0000000000000' ELSE A.BALCO END AS "
+            "SELECT DISTINCT N.SEQ_SAGRES FROM (SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO "
+            "LIKE "
+            "_WIN1252 '111110100%' THEN _WIN1252 '11111' || "
+            "SUBSTRING(CAST(100 - CAST(SUBSTRING(LPAD(E.CODAUDESP,6,_WIN1252 '0') FROM 5 FOR 2) AS "
+            "INTEGER) AS VARCHAR(10)) FROM 1 FOR 2) || _WIN1252 '0000000000000' ELSE A.BALCO END "
+            "AS "
             "BALCO, SUM(A.CREDI-A.DEBIT) AS VALOR FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON "
             "E.EMPRESA = A.UG WHERE ") +
             dateRange(run, QStringLiteral("A")) + QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL") +
@@ -129,51 +153,65 @@ void LancamentosContabeis::loadNonZeroEntries()
         m_nonZero.insert(r.value(0).toInt());
 }
 
-// Step 5: one row per entry number, reversal flag, movement type and unit.
+// Steps 5 and 6 in one read of the month's lines: one row per entry number, reversal flag,
+// movement type and unit, in the engine's order of those columns, with the court's kind codes
+// found on its lines as one bit each (the kind's number). The kinds of a number are those of
+// all its rows. Any other kind code writes no item and is left out.
 void LancamentosContabeis::loadEntries()
 {
     const RunContext &run = m_runner.context();
     m_entries.clear();
+    m_kinds.clear();
+    QString bits = QStringLiteral(
+        "CASE CASE WHEN P.ESPECIFIC IS NULL OR P.ESPECIFIC = _WIN1252 '' THEN _WIN1252 '(0)' ELSE "
+        "TRIM(SUBSTRING(P.ESPECIFIC FROM 1 FOR 4)) END");
+    for (const QString &code : kindCodes())
+        bits += QStringLiteral(" WHEN _WIN1252 '%1' THEN %2").arg(code).arg(1u << kindNumber(code));
+    bits += QStringLiteral(" ELSE 0 END");
     const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
         QStringLiteral(
-            "SELECT DISTINCT A.SEQ_SAGRES, CASE WHEN A.ESTORNO = 'S' THEN '2' ELSE '1' END AS "
-            "\"TIPOLANC\", A.DATAE, CASE WHEN A.IE < 4 THEN '1' WHEN A.IE >= 4 AND A.IE < 32 "
-            "THEN '2' WHEN A.IE >= 32 AND A.IE < 34 THEN '3' WHEN A.IE = 34 THEN '4' ELSE '0' END "
-            "AS \"TIPO\", CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('5','6') THEN "
-            "COALESCE(A.CODLO, E.CODLO_TCE) ELSE E.CODLO_TCE END AS \"CODLO_TCE\" FROM "
-            "CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = A.BALCO INNER JOIN TABEMPRESA E "
-            "ON E.EMPRESA = A.UG WHERE ") +
+            "SELECT A.SEQ_SAGRES, CASE WHEN A.ESTORNO = _WIN1252 'S' THEN _WIN1252 '2' ELSE "
+            "_WIN1252 '1' END AS "
+            "\"TIPOLANC\", A.DATAE, CASE WHEN A.IE < 4 THEN _WIN1252 '1' WHEN A.IE >= 4 AND A.IE < "
+            "32 "
+            "THEN _WIN1252 '2' WHEN A.IE >= 32 AND A.IE < 34 THEN _WIN1252 '3' WHEN A.IE = 34 THEN "
+            "_WIN1252 '4' ELSE _WIN1252 '0' END "
+            "AS \"TIPO\", CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN (_WIN1252 '5',_WIN1252 '6') "
+            "THEN "
+            "COALESCE(A.CODLO, E.CODLO_TCE) ELSE E.CODLO_TCE END AS \"CODLO_TCE\", SUM(DISTINCT ") +
+            bits +
+            QStringLiteral(") AS KINDS FROM CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = "
+                           "A.BALCO INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG WHERE ") +
             dateRange(run, QStringLiteral("A")) +
             QStringLiteral(" AND A.BALCO IS NOT NULL AND A.SEQ_SAGRES IS NOT NULL") +
             entryTypeFilter(run.month) + run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
-            QStringLiteral(" ORDER BY A.SEQ_SAGRES"),
+            QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY A.SEQ_SAGRES"),
         {}});
     QSqlRecord r;
     while (rows->next(r)) {
-        m_entries.append(Entry{r.value(0).toInt(), fields::text(r, "TIPOLANC"),
-                               fields::date(r, "DATAE"), fields::text(r, "TIPO"),
-                               fields::text(r, "CODLO_TCE")});
+        const int seq = r.value(0).toInt();
+        m_entries.append(Entry{seq, fields::text(r, 1), r.value(2).toDate(), fields::text(r, 3),
+                               fields::text(r, 4)});
+        m_kinds[seq] |= r.value(5).toUInt();
     }
 }
 
-// Step 6: the kind codes of each entry, in their text order.
-void LancamentosContabeis::loadKinds()
+const QStringList &LancamentosContabeis::kindCodes()
 {
-    const RunContext &run = m_runner.context();
-    m_kinds.clear();
-    const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
-        QStringLiteral(
-            "SELECT DISTINCT A.SEQ_SAGRES, CASE WHEN P.ESPECIFIC IS NULL OR P.ESPECIFIC = '' "
-            "THEN '(0)' ELSE TRIM(SUBSTRING(P.ESPECIFIC FROM 1 FOR 4)) END AS ESPECIFIC FROM "
-            "CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = A.BALCO INNER JOIN TABEMPRESA E "
-            "ON E.EMPRESA = A.UG WHERE ") +
-            dateRange(run, QStringLiteral("A")) + QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL") +
-            entryTypeFilter(run.month) + run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
-            QStringLiteral(" ORDER by 1, 2"),
-        {}});
-    QSqlRecord r;
-    while (rows->next(r))
-        m_kinds[r.value(0).toInt()].append(fields::text(r, "ESPECIFIC").trimmed());
+    static const QStringList codes = [] {
+        QStringList list{QStringLiteral("(0)")};
+        for (const ContaCorrenteLayout &layout : ContaCorrenteLayout::all())
+            list << QStringLiteral("(%1)").arg(layout.kind);
+        list.removeDuplicates();
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return codes;
+}
+
+int LancamentosContabeis::kindNumber(const QString &code)
+{
+    return QStringView(code).mid(1, code.size() - 2).toInt();
 }
 
 void LancamentosContabeis::writeDocument()
@@ -242,13 +280,22 @@ void LancamentosContabeis::writeEntry(const Entry &entry, DocumentWriter &doc,
     doc.textElement(QStringLiteral("dataRegiOuLancamento"), util::FORMATA_DATA(entry.date));
     doc.textElement(QStringLiteral("tipoLancContabil"), entry.tipoLanc);
     doc.textElement(QStringLiteral("tipoMoviContabil"), entry.tipo);
-    doc.textElement(QStringLiteral("historicoRegiContabil"), history(entry.sequencia));
-    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), util::CODIGO_XML(entry.unit, 6));
+    // An entry number written once per flag, type or unit has the same history each time.
+    if (m_historyOf != entry.sequencia) {
+        m_history = history(entry.sequencia);
+        m_historyOf = entry.sequencia;
+    }
+    doc.textElement(QStringLiteral("historicoRegiContabil"), m_history);
+    auto unit = m_units.constFind(entry.unit);
+    if (unit == m_units.constEnd())
+        unit = m_units.insert(entry.unit, util::CODIGO_XML(entry.unit, 6));
+    doc.textElement(QStringLiteral("codigoUnidOrcamentaria"), *unit);
     RunMonitor &monitor = m_runner.monitor();
-    for (const QString &tipo : m_kinds.value(entry.sequencia)) {
-        const ContaCorrenteLayout *layout = ContaCorrenteLayout::forCode(tipo);
-        if (!layout)
+    const quint32 kinds = m_kinds.value(entry.sequencia);
+    for (const QString &tipo : kindCodes()) {
+        if (!(kinds & (1u << kindNumber(tipo))))
             continue;
+        const ContaCorrenteLayout *layout = ContaCorrenteLayout::forCode(tipo);
         monitor.layoutTitle(layout->title);
         writer.write(*layout, sequencia, tipo, items.rows(layout->kind, tipo, entry.sequencia),
                      doc);

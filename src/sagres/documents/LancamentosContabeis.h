@@ -55,8 +55,11 @@ private:
 
     void loadHistories();
     void loadNonZeroEntries();
-    void loadEntries();
-    void loadKinds();
+    void loadEntries(); // and the kinds of each entry number
+    // The court's kind codes, "(0)" to "(21)", in their text order: the order an entry's
+    // kinds are written in.
+    static const QStringList &kindCodes();
+    static int kindNumber(const QString &code);
     void writeDocument();
     void writeEntry(const Entry &entry, DocumentWriter &doc, EntryItemSource &items,
                     ContaCorrenteItems &writer);
@@ -72,7 +75,10 @@ private:
     QHash<int, QString> m_histories;
     QSet<int> m_nonZero;
     QList<Entry> m_entries;
-    QHash<int, QStringList> m_kinds;
+    QHash<int, quint32> m_kinds;     // the kinds of each entry number, one bit per kind number
+    QHash<QString, QString> m_units; // unit -> its code in the document
+    int m_historyOf = -1;            // the entry number whose history is m_history
+    QString m_history;
     int m_done = 0;
     bool m_errors = false;
 };

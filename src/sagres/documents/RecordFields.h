@@ -4,16 +4,17 @@
 #include <QSqlRecord>
 #include <QString>
 
-// Reading a column of a layout's record by name. Null reads as empty text or the null date,
-// which the value formats turn into the court's "nothing" values.
+// Reading a column of a layout's record by name or position. Null reads as empty text or the null
+// date, which the value formats turn into the court's "nothing" values.
 namespace zolt::sagres::fields {
 
-// Trailing blanks are dropped: CHAR values arrive padded, and over the UTF-8 connection to as
-// many as four blanks per declared character ("1" of a CHAR(1) CASE reads "1   ").
-inline QString text(const QSqlRecord &record, const char *name)
+// A column by its position, for statements whose columns are known; a position out of range
+// reads as null. Trailing blanks are dropped: CHAR values arrive padded, and over the UTF-8
+// connection to as many as four blanks per declared character ("1" of a CHAR(1) CASE reads
+// "1   ").
+inline QString text(const QSqlRecord &record, int column)
 {
-    // A null number would otherwise read as "0".
-    const QVariant field = record.value(QLatin1String(name));
+    const QVariant field = record.value(column);
     if (field.isNull())
         return QString();
     QString value = field.toString();
@@ -22,6 +23,11 @@ inline QString text(const QSqlRecord &record, const char *name)
         --end;
     value.truncate(end);
     return value;
+}
+
+inline QString text(const QSqlRecord &record, const char *name)
+{
+    return text(record, record.indexOf(QLatin1String(name)));
 }
 
 inline bool isBlank(const QSqlRecord &record, const char *name)
