@@ -30,6 +30,9 @@ public:
     {
         return std::make_unique<ListRowCursor>(select(query));
     }
+    // Like open(), for a long statement whose rows are written while the caller makes no other
+    // call on the connection: a runner may read the next rows while the caller writes these.
+    virtual std::unique_ptr<RowCursor> openAhead(const LayoutQuery &query) { return open(query); }
 };
 
 } // namespace zolt::sagres

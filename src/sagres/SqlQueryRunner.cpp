@@ -1,6 +1,7 @@
 #include "sagres/SqlQueryRunner.h"
 
 #include "data/SqlGateway.h"
+#include "sagres/ReadAheadWorker.h"
 #include "sagres/StatementThread.h"
 
 #include <QSqlError>
@@ -8,41 +9,92 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 
 namespace zolt::sagres {
 
+// Where the runner's calls into the engine are made: on the window's statement thread, on the
+// read-ahead thread once it exists, or where they are asked for.
+struct SqlQueryRunner::Engine
+{
+    StatementThread *thread = nullptr;
+    std::unique_ptr<ReadAheadWorker> worker;
+    int aheadOpen = 0; // cursors reading ahead on the worker; none: the worker has nothing queued
+
+    bool windowThread() const { return thread && thread->offThread(); }
+    bool throughWorker() const { return worker && aheadOpen > 0; }
+
+    void call(const std::function<void()> &work)
+    {
+        if (windowThread())
+            thread->run(work);
+        else if (throughWorker())
+            worker->run(work);
+        else
+            work();
+    }
+};
+
 namespace {
+
+// Handing each row from one thread to the other would cost more than reading it.
+constexpr int kThreadBatch = 256;
 
 class SqlRowCursor : public RowCursor
 {
 public:
     SqlRowCursor(const QSqlDatabase &database, const LayoutQuery &query,
-                 QHash<QString, QSqlRecord> &shapes, StatementThread *thread)
-        : m_query(database), m_shapes(shapes), m_sql(query.sql), m_thread(thread),
-          m_batch(thread && thread->offThread() ? kThreadBatch : 1)
+                 QHash<QString, QSqlRecord> &shapes, SqlQueryRunner::Engine &engine, bool readAhead)
+        : m_query(database), m_shapes(shapes), m_sql(query.sql), m_engine(engine),
+          m_readAhead(readAhead && engine.worker && !engine.windowThread())
     {
+        if (m_readAhead)
+            ++m_engine.aheadOpen;
+        m_batch = m_engine.windowThread() || m_engine.throughWorker() ? kThreadBatch : 1;
         m_query.setForwardOnly(true);
         m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!m_query.prepare(query.sql)) {
-            throw data::DatabaseError(
-                QStringLiteral("Erro ao preparar a consulta:\n%1").arg(m_query.lastError().text()));
+        if (m_readAhead) {
+            // The statement is prepared, run and its first rows read on the read-ahead thread;
+            // the caller goes on and meets a failure at its first row.
+            m_ahead = m_engine.worker->post([this, query] {
+                start(query);
+                fetch(m_next);
+            });
+            return;
         }
-        for (const QVariant &value : query.values)
-            m_query.addBindValue(value);
-        bool executed = false;
-        call([&] { executed = m_query.exec(); });
-        if (!executed) {
-            throw data::DatabaseError(
-                QStringLiteral("Erro ao executar a consulta:\n%1").arg(m_query.lastError().text()));
+        m_engine.call([&] { start(query); });
+    }
+
+    ~SqlRowCursor() override
+    {
+        // The statement is freed where the engine's other calls are made, after the rows that
+        // were being read ahead.
+        try {
+            if (m_ahead.valid())
+                m_ahead.wait();
+            m_engine.call([this] { m_query.clear(); });
+        } catch (...) {
+            // Nothing is left to read; the statement goes with the connection.
         }
+        if (m_readAhead)
+            --m_engine.aheadOpen;
     }
 
     bool next(QSqlRecord &record) override
     {
         if (m_rows.empty()) {
-            if (m_done)
-                return false;
-            call([this] { fetch(); });
+            if (m_readAhead) {
+                if (!m_ahead.valid())
+                    return false;
+                std::exchange(m_ahead, {}).get(); // rethrows what the fetch threw
+                m_rows.swap(m_next);
+                if (!m_done)
+                    fetchAhead();
+            } else {
+                if (m_done)
+                    return false;
+                m_engine.call([this] { fetch(m_rows); });
+            }
             if (m_rows.empty())
                 return false;
         }
@@ -52,19 +104,28 @@ public:
     }
 
 private:
-    // Handing each row from one thread to the other would cost more than reading it.
-    static constexpr int kThreadBatch = 256;
-
-    void call(const std::function<void()> &work)
+    void start(const LayoutQuery &query)
     {
-        if (m_thread)
-            m_thread->run(work);
-        else
-            work();
+        if (!m_query.prepare(query.sql)) {
+            throw data::DatabaseError(
+                QStringLiteral("Erro ao preparar a consulta:\n%1").arg(m_query.lastError().text()));
+        }
+        for (const QVariant &value : query.values)
+            m_query.addBindValue(value);
+        if (!m_query.exec()) {
+            throw data::DatabaseError(
+                QStringLiteral("Erro ao executar a consulta:\n%1").arg(m_query.lastError().text()));
+        }
     }
 
-    // Up to m_batch rows into m_rows.
-    void fetch()
+    // The next batch is read on the read-ahead thread while the caller works through this one.
+    void fetchAhead()
+    {
+        m_ahead = m_engine.worker->post([this] { fetch(m_next); }, true);
+    }
+
+    // Up to m_batch rows into rows.
+    void fetch(std::deque<QSqlRecord> &rows)
     {
         for (int n = 0; n < m_batch; ++n) {
             if (!m_query.next()) {
@@ -89,25 +150,36 @@ private:
             QSqlRecord record = m_shape;
             for (int i = 0; i < record.count(); ++i)
                 record.setValue(i, m_query.value(i));
-            m_rows.push_back(std::move(record));
+            rows.push_back(std::move(record));
         }
     }
 
     QSqlQuery m_query;
     QHash<QString, QSqlRecord> &m_shapes;
     QString m_sql;
-    StatementThread *m_thread;
-    int m_batch;
+    SqlQueryRunner::Engine &m_engine;
+    bool m_readAhead;
+    int m_batch = 1;
     QSqlRecord m_shape;
     std::deque<QSqlRecord> m_rows;
+    std::deque<QSqlRecord> m_next; // filled on the read-ahead thread
+    std::future<void> m_ahead;     // the fetch of m_next, while it is under way or unclaimed
     bool m_done = false;
 };
 
 } // namespace
 
+SqlQueryRunner::SqlQueryRunner(QSqlDatabase database, StatementThread *thread)
+    : m_database(std::move(database)), m_engine(std::make_unique<Engine>())
+{
+    m_engine->thread = thread;
+}
+
+SqlQueryRunner::~SqlQueryRunner() = default;
+
 QList<QSqlRecord> SqlQueryRunner::select(const LayoutQuery &query)
 {
-    SqlRowCursor cursor(m_database, query, m_shapes, m_thread);
+    SqlRowCursor cursor(m_database, query, m_shapes, *m_engine, false);
     QList<QSqlRecord> rows;
     QSqlRecord row;
     while (cursor.next(row))
@@ -117,7 +189,15 @@ QList<QSqlRecord> SqlQueryRunner::select(const LayoutQuery &query)
 
 std::unique_ptr<RowCursor> SqlQueryRunner::open(const LayoutQuery &query)
 {
-    return std::make_unique<SqlRowCursor>(m_database, query, m_shapes, m_thread);
+    return std::make_unique<SqlRowCursor>(m_database, query, m_shapes, *m_engine, false);
+}
+
+std::unique_ptr<RowCursor> SqlQueryRunner::openAhead(const LayoutQuery &query)
+{
+    // A window's run keeps every call on its statement thread, where "Cancelar" reaches it.
+    if (!m_engine->windowThread() && !m_engine->worker)
+        m_engine->worker = std::make_unique<ReadAheadWorker>();
+    return std::make_unique<SqlRowCursor>(m_database, query, m_shapes, *m_engine, true);
 }
 
 } // namespace zolt::sagres

@@ -19,20 +19,26 @@ class StatementThread;
 //
 // With a StatementThread, executing and fetching happen through it (a window stays live while
 // they wait inside the engine); the rows are then fetched a small batch at a time.
+//
+// openAhead() reads the next batch of rows on a thread of the runner's own while the caller
+// writes the current one. Once that thread exists, every call of the runner is made on it, in
+// order; the caller must make no other call on the connection while such a cursor is open.
+// In a window's run the cursor reads like open(), on the statement thread.
 class SqlQueryRunner : public QueryRunner
 {
 public:
-    explicit SqlQueryRunner(QSqlDatabase database, StatementThread *thread = nullptr)
-        : m_database(std::move(database)), m_thread(thread)
-    {
-    }
+    explicit SqlQueryRunner(QSqlDatabase database, StatementThread *thread = nullptr);
+    ~SqlQueryRunner() override;
     QList<QSqlRecord> select(const LayoutQuery &query) override;
     std::unique_ptr<RowCursor> open(const LayoutQuery &query) override;
+    std::unique_ptr<RowCursor> openAhead(const LayoutQuery &query) override;
+
+    struct Engine;
 
 private:
     QSqlDatabase m_database;
-    StatementThread *m_thread;
     QHash<QString, QSqlRecord> m_shapes; // the columns of each statement text run so far
+    std::unique_ptr<Engine> m_engine;    // declared last: its thread ends before the rest goes
 };
 
 } // namespace zolt::sagres

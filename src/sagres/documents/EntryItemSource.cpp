@@ -80,6 +80,14 @@ public:
     {
     }
 
+    // Every statement is opened at once, in the order of first use; with a runner that reads
+    // ahead the engine works through them while the first entries are written.
+    void expect(const QList<std::pair<int, QString>> &kinds) override
+    {
+        for (const auto &[kind, tipo] : kinds)
+            stream(kind, tipo);
+    }
+
     QList<QSqlRecord> rows(int kind, const QString &tipo, int sequencia) override
     {
         Stream &s = stream(kind, tipo);
@@ -122,7 +130,8 @@ private:
         if (it == m_streams.end()) {
             const Fragments &f = m_fragments.of(kind);
             auto s = std::make_shared<Stream>();
-            s->cursor = m_queries.open(periodQuery(f.select, f.groupBy, tipo, m_first, m_last));
+            s->cursor =
+                m_queries.openAhead(periodQuery(f.select, f.groupBy, tipo, m_first, m_last));
             it = m_streams.insert(tipo, s);
         }
         return **it;

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace zolt::pcasp {
 class IPCASP;
@@ -29,6 +30,9 @@ public:
     virtual ~EntryItemSource() = default;
     // kind: the fragments' kind; tipo: the entry's kind code, "(0)" ... "(21)".
     virtual QList<QSqlRecord> rows(int kind, const QString &tipo, int sequencia) = 0;
+    // The kinds (fragments' kind, kind code) that will be asked for, in the order of their first
+    // use: a source may start their statements before they are needed.
+    virtual void expect(const QList<std::pair<int, QString>> &kinds) { Q_UNUSED(kinds); }
 
     // The account-detail statement of one entry and kind code: its value and nature, then the
     // engine's select list of the kind, grouped by the kind's group-by list.

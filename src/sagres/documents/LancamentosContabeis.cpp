@@ -85,9 +85,16 @@ void LancamentosContabeis::Gera_LancamentosContabeis()
     status.ESCREVE_ESTATUS_XML(kItemElement, document, StatusState::Filling, 0);
     monitor.layoutTitle(QStringLiteral("LANCAMENTO CONTABIL ITEM"));
 
-    loadHistories();
-    loadNonZeroEntries();
-    loadEntries();
+    {
+        // The three month-wide statements are handed over together: with a runner that reads
+        // ahead, the engine runs the later ones while the rows of the first are taken in.
+        const std::unique_ptr<RowCursor> entries = openEntries();
+        const std::unique_ptr<RowCursor> nonZero = openNonZeroEntries();
+        const std::unique_ptr<RowCursor> histories = openHistories();
+        loadEntries(*entries);
+        loadNonZeroEntries(*nonZero);
+        loadHistories(*histories);
+    }
     StatusState state = StatusState::NothingFound;
     if (!m_entries.isEmpty()) {
         writeDocument();
@@ -102,18 +109,22 @@ void LancamentosContabeis::Gera_LancamentosContabeis()
 }
 
 // Step 2: one history per entry, the first the statement gives.
-void LancamentosContabeis::loadHistories()
+std::unique_ptr<RowCursor> LancamentosContabeis::openHistories()
 {
     const RunContext &run = m_runner.context();
-    m_histories.clear();
-    const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
+    return m_runner.queries().openAhead(LayoutQuery{
         QStringLiteral("SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI FROM CONDIA_TCE D WHERE "
                        "D.SEQ_SAGRES IS NOT NULL AND ") +
             dateRange(run, QStringLiteral("D")) + run.entityFilterFor(QStringLiteral("D.UG")) +
             QStringLiteral(" ORDER BY D.SEQ_SAGRES"),
         {}});
+}
+
+void LancamentosContabeis::loadHistories(RowCursor &rows)
+{
+    m_histories.clear();
     QSqlRecord r;
-    while (rows->next(r)) {
+    while (rows.next(r)) {
         const int seq = r.value(0).toInt();
         if (!m_histories.contains(seq))
             m_histories.insert(seq, r.value(1).toString());
@@ -126,14 +137,13 @@ void LancamentosContabeis::loadHistories()
 // The month-wide statements write their text literals in the journal's character set: over
 // the UTF-8 connection a bare literal is UTF-8, and the engine converted every line's text to
 // it to compare or join them.
-void LancamentosContabeis::loadNonZeroEntries()
+std::unique_ptr<RowCursor> LancamentosContabeis::openNonZeroEntries()
 {
     const RunContext &run = m_runner.context();
-    m_nonZero.clear();
     // Only the entry numbers leave the engine, each once: the groups' dates, accounts and
     // amounts were read and converted for every group only to be thrown away, and so was every
     // group after the first of its number.
-    const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
+    return m_runner.queries().openAhead(LayoutQuery{
         QStringLiteral(
             "SELECT DISTINCT N.SEQ_SAGRES FROM (SELECT A.SEQ_SAGRES, A.DATAE, CASE WHEN A.BALCO "
             "LIKE "
@@ -148,8 +158,13 @@ void LancamentosContabeis::loadNonZeroEntries()
             QStringLiteral(
                 " GROUP BY 1,2,3 HAVING CAST(SUM(A.CREDI-A.DEBIT) AS NUMERIC(14,2)) <> 0) N"),
         {}});
+}
+
+void LancamentosContabeis::loadNonZeroEntries(RowCursor &rows)
+{
+    m_nonZero.clear();
     QSqlRecord r;
-    while (rows->next(r))
+    while (rows.next(r))
         m_nonZero.insert(r.value(0).toInt());
 }
 
@@ -157,18 +172,16 @@ void LancamentosContabeis::loadNonZeroEntries()
 // movement type and unit, in the engine's order of those columns, with the court's kind codes
 // found on its lines as one bit each (the kind's number). The kinds of a number are those of
 // all its rows. Any other kind code writes no item and is left out.
-void LancamentosContabeis::loadEntries()
+std::unique_ptr<RowCursor> LancamentosContabeis::openEntries()
 {
     const RunContext &run = m_runner.context();
-    m_entries.clear();
-    m_kinds.clear();
     QString bits = QStringLiteral(
         "CASE CASE WHEN P.ESPECIFIC IS NULL OR P.ESPECIFIC = _WIN1252 '' THEN _WIN1252 '(0)' ELSE "
         "TRIM(SUBSTRING(P.ESPECIFIC FROM 1 FOR 4)) END");
     for (const QString &code : kindCodes())
         bits += QStringLiteral(" WHEN _WIN1252 '%1' THEN %2").arg(code).arg(1u << kindNumber(code));
     bits += QStringLiteral(" ELSE 0 END");
-    const std::unique_ptr<RowCursor> rows = m_runner.queries().open(LayoutQuery{
+    return m_runner.queries().openAhead(LayoutQuery{
         QStringLiteral(
             "SELECT A.SEQ_SAGRES, CASE WHEN A.ESTORNO = _WIN1252 'S' THEN _WIN1252 '2' ELSE "
             "_WIN1252 '1' END AS "
@@ -187,8 +200,14 @@ void LancamentosContabeis::loadEntries()
             entryTypeFilter(run.month) + run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
             QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY A.SEQ_SAGRES"),
         {}});
+}
+
+void LancamentosContabeis::loadEntries(RowCursor &rows)
+{
+    m_entries.clear();
+    m_kinds.clear();
     QSqlRecord r;
-    while (rows->next(r)) {
+    while (rows.next(r)) {
         const int seq = r.value(0).toInt();
         m_entries.append(Entry{seq, fields::text(r, 1), r.value(2).toDate(), fields::text(r, 3),
                                fields::text(r, 4)});
@@ -236,6 +255,7 @@ void LancamentosContabeis::writeDocument()
     const std::unique_ptr<EntryItemSource> items =
         EntryItemSource::create(m_strategy, m_runner.queries(), *m_engine,
                                 m_entries.first().sequencia, m_entries.last().sequencia);
+    items->expect(kindsInOrderOfUse());
 
     RunMonitor &monitor = m_runner.monitor();
     monitor.recordsStarted(static_cast<int>(m_entries.size()));
@@ -256,6 +276,24 @@ void LancamentosContabeis::writeDocument()
     }
     m_errors = writer.hasErrors();
     doc.commit();
+}
+
+// The kind codes the entries to write will ask for, each once, in the order they are first asked.
+QList<std::pair<int, QString>> LancamentosContabeis::kindsInOrderOfUse() const
+{
+    QList<std::pair<int, QString>> order;
+    quint32 seen = 0;
+    for (const Entry &entry : m_entries) {
+        const quint32 kinds = m_kinds.value(entry.sequencia) & ~seen;
+        if (!kinds || !m_nonZero.contains(entry.sequencia))
+            continue;
+        for (const QString &tipo : kindCodes()) {
+            if (kinds & (1u << kindNumber(tipo)))
+                order.append({ContaCorrenteLayout::forCode(tipo)->kind, tipo});
+        }
+        seen |= kinds;
+    }
+    return order;
 }
 
 QString LancamentosContabeis::history(int sequencia) const

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <utility>
+
 namespace zolt::pcasp {
 class IPCASP;
 }
@@ -53,9 +56,13 @@ private:
         QString unit;
     };
 
-    void loadHistories();
-    void loadNonZeroEntries();
-    void loadEntries(); // and the kinds of each entry number
+    std::unique_ptr<RowCursor> openHistories();
+    std::unique_ptr<RowCursor> openNonZeroEntries();
+    std::unique_ptr<RowCursor> openEntries();
+    void loadHistories(RowCursor &rows);
+    void loadNonZeroEntries(RowCursor &rows);
+    void loadEntries(RowCursor &rows); // and the kinds of each entry number
+    QList<std::pair<int, QString>> kindsInOrderOfUse() const;
     // The court's kind codes, "(0)" to "(21)", in their text order: the order an entry's
     // kinds are written in.
     static const QStringList &kindCodes();
