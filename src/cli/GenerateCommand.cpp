@@ -302,12 +302,22 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     });
     run.setReportSink(&reports);
     out << QStringLiteral("Elemento\tRegistros\tArquivo\tSituação") << Qt::endl;
-    run.statusList().setListener([&out, &run](int, const sagres::StatusLine &line, bool added) {
-        // After Ctrl+C the document being built is thrown away: no line may call it generated.
-        if (added || run.context().Parar || data::TerminationRequest::requested())
+    // A document's lines are printed once it is complete on disk: a document that fails or is
+    // cancelled half-way (Ctrl+C) is thrown away, and no line may call it generated.
+    QStringList pending;
+    run.statusList().setListener([&pending](int, const sagres::StatusLine &line, bool added) {
+        if (added)
             return;
-        out << line.element << '\t' << (line.records.isEmpty() ? QStringLiteral("0") : line.records)
-            << '\t' << line.file << '\t' << stateText(line.icon) << Qt::endl;
+        pending << line.element + QLatin1Char('\t') +
+                       (line.records.isEmpty() ? QStringLiteral("0") : line.records) +
+                       QLatin1Char('\t') + line.file + QLatin1Char('\t') + stateText(line.icon);
+    });
+    run.statusList().setDocumentListener([&pending, &out, &run] {
+        if (!run.context().Parar && !data::TerminationRequest::requested()) {
+            for (const QString &line : std::as_const(pending))
+                out << line << Qt::endl;
+        }
+        pending.clear();
     });
     const GenerationResult result = run.run(options.inputs);
     printErrorLog(run.errorLog(), out);

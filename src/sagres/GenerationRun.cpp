@@ -327,10 +327,13 @@ SendMarks GenerationRun::buildDocuments()
     LayoutRunner runner(m_context, m_log, m_status, queries, m_monitor);
     CadastrosAuxiliares cadastros(runner, [this](const QString &text) { return askToStop(text); });
     cadastros.Gera_CadastrosAuxiliares();
+    m_status.documentFinished();
     LancamentosContabeis(runner, m_environment.PCASP_OBJ.get(), m_courtTables.cdsFONGRUPO(),
                          m_trace, m_inputs.entryStrategy)
         .Gera_LancamentosContabeis();
+    m_status.documentFinished();
     EmpenhoseRP(runner, m_courtTables).Gera_EmpenhoseRP();
+    m_status.documentFinished();
     return cadastros.marks();
 }
 

@@ -31,6 +31,17 @@ public:
     using Listener = std::function<void(int row, const StatusLine &line, bool added)>;
 
     void setListener(Listener listener) { m_listener = std::move(listener); }
+    // Called when the document of the lines closed since the last call is complete on disk (or
+    // had nothing to write). A document that fails or is cancelled never gets the call.
+    void setDocumentListener(std::function<void()> listener)
+    {
+        m_documentListener = std::move(listener);
+    }
+    void documentFinished()
+    {
+        if (m_documentListener)
+            m_documentListener();
+    }
 
     // State Filling opens a new line; any other state closes the current one. A close with no
     // records shows "nothing found" whatever the layout's state.
@@ -44,6 +55,7 @@ private:
     QList<StatusLine> m_lines;
     int m_current = -1;
     Listener m_listener;
+    std::function<void()> m_documentListener;
 };
 
 } // namespace zolt::sagres

@@ -87,9 +87,13 @@ protected:
     {
         m_run = std::make_unique<GenerationRun>(env, prompter, monitor);
         monitor.run = m_run.get();
+        finishedAt.clear();
+        m_run->statusList().setDocumentListener(
+            [this] { finishedAt << int(m_run->statusList().lines().size()); });
         return m_run->run(inputs);
     }
     GenerationRun &lastRun() { return *m_run; }
+    QList<int> finishedAt; // the status lines there were at each document found complete
 
     // The accounts, decrees, reconciliation, suppliers, agents and terms of a month in which
     // none of them changed.
@@ -354,6 +358,24 @@ TEST_F(GenerationRunTest, Month13WritesTheHeaderAndTheClosingEntries)
     EXPECT_TRUE(xml.contains("<aux:diaInicPresContas>31</aux:diaInicPresContas>"));
     EXPECT_FALSE(xml.contains("aux:Orcamento"));
     EXPECT_FALSE(xml.contains("aux:Programa>"));
+}
+
+// A document cancelled after some of its lines were closed as generated is never reported
+// complete: only the documents before it are.
+TEST_F(GenerationRunTest, ADocumentCancelledHalfWayIsNeverReportedComplete)
+{
+    const GenerationResult whole = generate();
+    ASSERT_NE(whole.status, Status::Cancelled);
+    const QList<int> all = finishedAt;
+    ASSERT_EQ(all.size(), 3);
+
+    monitor.cancelAtTitle = QStringLiteral("LANCAMENTO CONTABIL ITEM");
+    EXPECT_EQ(generate().status, Status::Cancelled);
+    EXPECT_EQ(finishedAt, QList<int>{all.first()});
+    // The entries' own line had been closed as generated before the cancel.
+    ASSERT_GT(statusLines().size(), all.first());
+    EXPECT_TRUE(statusLines().at(all.first()).startsWith("LancamentoContabil 1 "));
+    EXPECT_FALSE(QFile::exists(QDir(monthFolder("2")).filePath("LancamentosContabeis.xml")));
 }
 
 // "Cancelar" during a document discards it and claims no success; before the documents it
