@@ -86,8 +86,10 @@ private:
                 m_wake.wait(lock);
                 continue;
             }
-            if (Clock::now() < earliest->deadline) {
-                m_wake.wait_until(lock, earliest->deadline);
+            // A copy: the entry may be disarmed and gone while this waits.
+            const Clock::time_point deadline = earliest->deadline;
+            if (Clock::now() < deadline) {
+                m_wake.wait_until(lock, deadline);
                 continue;
             }
             ISC_STATUS_ARRAY status{};
