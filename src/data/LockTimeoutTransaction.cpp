@@ -1,7 +1,8 @@
 #include "data/LockTimeoutTransaction.h"
 
+#include "data/EngineHandle.h"
+
 #include <QDate>
-#include <QSqlDriver>
 #include <QVariant>
 
 #include <algorithm>
@@ -102,18 +103,6 @@ Parameter parameterFor(const QVariant &value)
     return p;
 }
 
-bool nativeHandle(const QSqlDatabase &database, isc_db_handle &out)
-{
-    if (!database.isOpen() || !database.driver())
-        return false;
-    const QVariant handle = database.driver()->handle();
-    // The driver hands out its isc_db_handle (a plain integer type to Qt's type system).
-    if (!handle.isValid() || handle.metaType().sizeOf() != qsizetype(sizeof(isc_db_handle)))
-        return false;
-    out = *static_cast<const isc_db_handle *>(handle.constData());
-    return true;
-}
-
 } // namespace
 
 QString LockTimeoutTransaction::lockedText(const QString &table, int seconds)
@@ -128,8 +117,10 @@ QString LockTimeoutTransaction::lockedText(const QString &table, int seconds)
 LockTimeoutTransaction::LockTimeoutTransaction(const QSqlDatabase &database, int lockTimeoutSeconds)
     : m_native(std::make_unique<Native>()), m_seconds(std::clamp(lockTimeoutSeconds, 1, 32767))
 {
-    if (!nativeHandle(database, m_native->handle))
+    const std::optional<isc_db_handle> handle = engineHandle(database.driver());
+    if (!handle)
         throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    m_native->handle = *handle;
     m_native->database = &m_native->handle;
     // Read committed, waiting for a locked row at most m_seconds.
     const char tpb[] = {isc_tpb_version3,

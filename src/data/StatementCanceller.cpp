@@ -1,7 +1,6 @@
 #include "data/StatementCanceller.h"
 
-#include <QSqlDriver>
-#include <QVariant>
+#include "data/EngineHandle.h"
 
 #include <ibase.h>
 
@@ -12,13 +11,8 @@ namespace {
 // A copy of the connection's engine handle, or null.
 isc_db_handle *nativeHandle(const QSqlDatabase &database)
 {
-    if (!database.isOpen() || !database.driver())
-        return nullptr;
-    const QVariant handle = database.driver()->handle();
-    // The driver hands out its isc_db_handle (a plain integer type to Qt's type system).
-    if (!handle.isValid() || handle.metaType().sizeOf() != qsizetype(sizeof(isc_db_handle)))
-        return nullptr;
-    return new isc_db_handle(*static_cast<const isc_db_handle *>(handle.constData()));
+    const std::optional<isc_db_handle> handle = engineHandle(database.driver());
+    return handle ? new isc_db_handle(*handle) : nullptr;
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "data/WriteWatch.h"
 
+#include "data/EngineHandle.h"
 #include "data/LockTimeoutTransaction.h"
 
 #include <QRegularExpression>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <algorithm>
 #include <atomic>
@@ -13,8 +12,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-
-#include <ibase.h>
 
 namespace zolt::data {
 
@@ -112,18 +109,6 @@ Watchdog &watchdog()
     return instance;
 }
 
-bool nativeHandle(const QSqlDriver *driver, isc_db_handle &out)
-{
-    if (!driver || !driver->isOpen())
-        return false;
-    const QVariant handle = driver->handle();
-    // The driver hands out its isc_db_handle (a plain integer type to Qt's type system).
-    if (!handle.isValid() || handle.metaType().sizeOf() != qsizetype(sizeof(isc_db_handle)))
-        return false;
-    out = *static_cast<const isc_db_handle *>(handle.constData());
-    return true;
-}
-
 } // namespace
 
 QString WriteWatch::writtenTable(const QString &sql)
@@ -156,10 +141,12 @@ void WriteWatch::setLimitSeconds(int seconds)
 WriteWatch::WriteWatch(const QSqlDriver *driver, const QString &sql)
     : m_table(writtenTable(sql)), m_seconds(limitSeconds())
 {
-    isc_db_handle handle = 0;
-    if (m_table.isEmpty() || !nativeHandle(driver, handle))
+    if (m_table.isEmpty())
         return;
-    m_token = watchdog().arm(handle, Clock::now() + std::chrono::seconds(m_seconds));
+    const std::optional<isc_db_handle> handle = engineHandle(driver);
+    if (!handle)
+        return;
+    m_token = watchdog().arm(*handle, Clock::now() + std::chrono::seconds(m_seconds));
 }
 
 WriteWatch::~WriteWatch()
