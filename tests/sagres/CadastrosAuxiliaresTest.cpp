@@ -312,3 +312,24 @@ TEST_F(CadastrosAuxiliaresTest, CancelInALayoutLeavesNoDocument)
     EXPECT_TRUE(run.files.isEmpty()) << run.files.join(',').toStdString();
     EXPECT_EQ(run.status.last(), "Programas 2 "); // stopped at its first record
 }
+
+// The percentage the law authorizes is sent as the decimal the suite keeps, never with the
+// noise of a binary fraction (99.99 read as a double is 99.99000000000001).
+TEST_F(CadastrosAuxiliaresTest, SupplementPercentageIsTheStoredDecimalInItsShortestForm)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const struct
+    {
+        const char *stored;
+        const char *written;
+    } cases[] = {{"99.99", "99.99"}, {"1.15", "1.15"},  {"30", "30"},
+                 {"0.5", "0.5"},     {"12.10", "12.1"}, {"0.07", "0.07"}};
+    for (const auto &c : cases) {
+        s_suite->exec({QStringLiteral("UPDATE PARAMORC SET PERCE = %1").arg(c.stored)});
+        const Outcome run = generate(QStringLiteral("01"), QStringLiteral("2014"));
+        EXPECT_TRUE(run.xml.contains(QByteArray("<aux:percentualAutoSuplLoa>") + c.written +
+                                     "</aux:percentualAutoSuplLoa>"))
+            << c.stored;
+    }
+    s_suite->exec({QStringLiteral("UPDATE PARAMORC SET PERCE = 25.5")});
+}

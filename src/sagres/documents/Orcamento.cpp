@@ -9,6 +9,7 @@
 #include "util/NumberRoutines.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace zolt::sagres {
 
@@ -24,7 +25,7 @@ const char *const kSql =
     "SELECT FIRST 1"
     " (SELECT FIRST 1 C.MEXER FROM CADCLI C) AS ANO,"
     " P.DTPUBL AS DTPUBLICA_LOA,"
-    " (SELECT FIRST 1 O.PERCE FROM PARAMORC O) AS PERC_LOA,"
+    " CAST((SELECT FIRST 1 O.PERCE FROM PARAMORC O) AS VARCHAR(24)) AS PERC_LOA,"
     " (SELECT FIRST 1 O.LEI FROM PARAMORC O) AS NUMEO_LOA,"
     " (SELECT FIRST 1 L.DTPUBL FROM PPA_CADASTRO L"
     "   WHERE L.TIPO_LANC = 'NV' AND L.MODULO = 'LDO' ORDER BY L.CODLEI) AS DTPUBLICA_LDO,"
@@ -42,12 +43,29 @@ const char *const kSql =
     "WHERE P.TIPO_LANC = 'NV' AND P.MODULO = 'PPA' "
     "ORDER BY P.CODLEI";
 
-// A percentage in its shortest form, no grouping, and always with a decimal point: the court's
-// type for it is a decimal, and a comma from a Brazilian system's settings made the document
-// wrong.
+// A percentage in its shortest form: the exact decimal the database keeps (read as text, as a
+// double carries noise such as 99.99000000000001), without trailing zeros, no grouping, and
+// always with a decimal point: the court's type for it is a decimal, and a comma from a
+// Brazilian system's settings made the document wrong.
 QString percentage(const QString &value)
 {
-    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    QString number = value.trimmed();
+    const bool plain = std::all_of(number.begin(), number.end(), [](QChar c) {
+        return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-');
+    });
+    if (!plain) // a floating-point column's text ("9.999e+01"): its shortest form
+        return QString::number(number.toDouble(), 'f', QLocale::FloatingPointShortest);
+    if (number.contains(QLatin1Char('.'))) {
+        while (number.endsWith(QLatin1Char('0')))
+            number.chop(1);
+        if (number.endsWith(QLatin1Char('.')))
+            number.chop(1);
+    }
+    if (number.startsWith(QLatin1String("-.")))
+        number.insert(1, QLatin1Char('0'));
+    else if (number.startsWith(QLatin1Char('.')))
+        number.prepend(QLatin1Char('0'));
+    return number.isEmpty() || number == QLatin1String("-0") ? QStringLiteral("0") : number;
 }
 
 // Budget totals are null when nothing is budgeted; they are then written as zero.
