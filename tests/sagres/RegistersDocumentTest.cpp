@@ -376,3 +376,25 @@ TEST_F(RegistersDocumentTest, RecordingIsAllOrNothing)
                        "enviados não foram registrados")));
     EXPECT_EQ(s_suite->rows(counts), before);
 }
+
+// Each entity delivers its own reconciliation: recording a month for entity 1 replaces entity
+// 1's items of that month and leaves another entity's as its own run recorded them.
+TEST_F(RegistersDocumentTest, RecordingAMonthKeepsTheOtherEntitiesReconciliation)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    s_suite->exec({"INSERT INTO SAGRES_CONCILIA (EMPRESA, REF, BANCO, AGENCIA, CONTA, TIPOCONTA,"
+                   " ID, TIPOCONCILIA) VALUES (5, '05.2014', '001', '000001', '000000000077', '1',"
+                   " 900, '1')"});
+    const QString month = QStringLiteral(
+        "SELECT EMPRESA, COUNT(*), MIN(ID) FROM SAGRES_CONCILIA WHERE REF = '05.2014'"
+        " GROUP BY EMPRESA");
+    for (int pass = 0; pass < 2; ++pass) {
+        const Delivery may = deliver("05", "2014", true);
+        ASSERT_TRUE(may.failure.isEmpty()) << may.failure.toStdString();
+        const QStringList recorded = s_suite->rows(month);
+        ASSERT_EQ(recorded.size(), 2) << recorded.join(' ').toStdString();
+        EXPECT_TRUE(recorded.at(0).startsWith(QStringLiteral("1|4|")))
+            << pass << recorded.join(' ').toStdString();
+        EXPECT_EQ(recorded.at(1), QStringLiteral("5|1|900")) << pass;
+    }
+}

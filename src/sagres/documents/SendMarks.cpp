@@ -94,7 +94,9 @@ void SendMarks::GRAVA(const QSqlDatabase &db, const RunContext &run) const
 void SendMarks::recordReconciliation(const QSqlDatabase &db, const RunContext &run) const
 {
     const int entity = m_entity.trimmed().toInt();
-    exec(db, QStringLiteral("DELETE FROM SAGRES_CONCILIA WHERE REF = ?"), {m_reconciliationRef});
+    // Each entity has its own items of the month: the others' stay as their runs recorded them.
+    exec(db, QStringLiteral("DELETE FROM SAGRES_CONCILIA WHERE REF = ? AND EMPRESA = ?"),
+         {m_reconciliationRef, entity});
     double last = 0;
     for (const ConciliacaoItem &item : m_items) {
         insertItem(db, entity, m_reconciliationRef, item);
