@@ -230,6 +230,7 @@ void DocumentWriter::beginElement(const QString &name)
     const QString qualified = qualify(name);
     m_open.last().hasChildren = true;
     m_xml->startElement(qualified);
+    ++m_elements;
     // An element named without a prefix keeps its parent's, which need not be cut out again.
     m_open.append(Open{name.contains(QLatin1Char(':')) ? prefixOf(qualified) : m_open.last().prefix,
                        qualified});

@@ -54,6 +54,9 @@ public:
     // beginElement + text + endElement; an empty value gives an empty element.
     void textElement(const QString &name, const QString &value);
 
+    // Elements begun under the root so far: a layout that added none for a record wrote
+    // nothing of it.
+    qint64 elementCount() const { return m_elements; }
     // Open elements, the root included; 0 before the root and after it is closed.
     int depth() const { return static_cast<int>(m_open.size()); }
     QString filePath() const { return m_filePath; }
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<Emitter> m_xml;
     QHash<QString, QString> m_scope; // prefix -> namespace, all declared on the root
     QList<Open> m_open;
+    qint64 m_elements = 0;
     bool m_rootDone = false;
     bool m_failed = false;
     bool m_committed = false;

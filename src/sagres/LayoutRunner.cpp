@@ -26,7 +26,7 @@ void LayoutRunner::run(Layout &layout, const QString &document, DocumentWriter &
     m_monitor.layoutTitle(layout.title());
 
     LayoutScope scope(m_run, m_log, m_queries);
-    int done = 0;
+    int written = 0;
     const std::optional<LayoutQuery> query = layout.query(m_run);
     std::unique_ptr<RowCursor> rows = query ? m_queries.open(*query) : nullptr;
     QSqlRecord first;
@@ -35,13 +35,14 @@ void LayoutRunner::run(Layout &layout, const QString &document, DocumentWriter &
             layout.noRecords(scope);
         scope.setState(StatusState::NothingFound);
     } else {
-        m_run.ARQUIVOEXPORTAR = true;
-        done = writeRecords(layout, first, *rows, doc, scope);
+        // The status line counts what went into the document: a layout may read a record and
+        // leave it out (a supplier sent in an earlier month).
+        written = writeRecords(layout, first, *rows, doc, scope);
     }
     rows.reset();
 
     m_monitor.layoutDone();
-    m_status.ESCREVE_ESTATUS_XML(layout.name(), document, scope.state(), done);
+    m_status.ESCREVE_ESTATUS_XML(layout.name(), document, scope.state(), written);
     pollCancel();
 }
 
@@ -52,11 +53,13 @@ int LayoutRunner::writeRecords(Layout &layout, QSqlRecord &record, RowCursor &ro
 {
     const int depth = doc.depth();
     int done = 0;
+    int written = 0;
     m_monitor.recordsStarted(0);
     m_reported = 0;
     m_sinceReport.start();
     do {
         layout.check(record, scope);
+        const qint64 elements = doc.elementCount();
         try {
             layout.write(record, doc, m_run);
         } catch (const DocumentContentError &e) {
@@ -67,6 +70,10 @@ int LayoutRunner::writeRecords(Layout &layout, QSqlRecord &record, RowCursor &ro
                 QStringLiteral("O leiaute %1 deixou elementos abertos no arquivo.")
                     .arg(layout.name()));
         }
+        if (doc.elementCount() != elements) {
+            ++written;
+            m_run.ARQUIVOEXPORTAR = true;
+        }
         reportProgress(++done);
         if (m_run.Parar)
             throw SilentAbort();
@@ -75,7 +82,7 @@ int LayoutRunner::writeRecords(Layout &layout, QSqlRecord &record, RowCursor &ro
         m_monitor.recordsDone(done);
         m_reported = done;
     }
-    return done;
+    return written;
 }
 
 // Names the record a document refused, by the first column of its layout's statement (the

@@ -48,6 +48,7 @@ public:
     void pollCancel();
 
 private:
+    // The records written; the progress counts the records read.
     int writeRecords(Layout &layout, QSqlRecord &record, RowCursor &rows, DocumentWriter &doc,
                      LayoutScope &scope);
     static QString recordKey(const Layout &layout, const QSqlRecord &record);

@@ -55,7 +55,8 @@ struct Recorder : RunMonitor
     }
 };
 
-// A layout whose records fail their check when NOME is empty.
+// A layout whose records fail their check when NOME is empty; a record whose code starts with
+// "-" is read and left out of the document.
 struct FakeLayout : Layout
 {
     bool sent = true;
@@ -78,7 +79,8 @@ struct FakeLayout : Layout
     }
     void write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &) override
     {
-        doc.textElement(QStringLiteral("codigo"), r.value("CODIGO").toString());
+        if (!r.value("CODIGO").toString().startsWith(QLatin1Char('-')))
+            doc.textElement(QStringLiteral("codigo"), r.value("CODIGO").toString());
     }
 };
 
@@ -129,7 +131,7 @@ TEST(LayoutRunner, RunsStatusTitleRecordsAndCloseInOrder)
         QList<QSqlRecord> rows;
         QStringList events;
         int errors;
-        bool exported;
+        int written;
     } cases[] = {
         {"a record fails its check",
          true,
@@ -137,25 +139,40 @@ TEST(LayoutRunner, RunsStatusTitleRecordsAndCloseInOrder)
          {"status open", "title 9. TESTE", "start 0", "done 1", "done 2", "done 3", "layout done",
           "status 0 3"},
          1,
-         true},
+         3},
         {"all records pass",
          true,
          {row("1", "A")},
          {"status open", "title 9. TESTE", "start 0", "done 1", "layout done", "status 1 1"},
          0,
-         true},
+         1},
+        // The line counts the records written, not those read.
+        {"a record read is left out",
+         true,
+         {row("1", "A"), row("-2", "B"), row("3", "C")},
+         {"status open", "title 9. TESTE", "start 0", "done 1", "done 2", "done 3", "layout done",
+          "status 1 2"},
+         0,
+         2},
+        {"every record read is left out",
+         true,
+         {row("-1", ""), row("-2", "B")},
+         {"status open", "title 9. TESTE", "start 0", "done 1", "done 2", "layout done",
+          "status 3 "},
+         1,
+         0},
         {"nothing found",
          true,
          {},
          {"status open", "title 9. TESTE", "layout done", "status 3 "},
          1,
-         false},
+         0},
         {"not sent this month",
          false,
          {row("1", "A")},
          {"status open", "title 9. TESTE", "layout done", "status 3 "},
          0,
-         false},
+         0},
     };
     for (const auto &c : cases) {
         Fixture f;
@@ -164,9 +181,9 @@ TEST(LayoutRunner, RunsStatusTitleRecordsAndCloseInOrder)
         const QByteArray xml = f.runToFile();
         EXPECT_EQ(f.monitor.events, c.events) << c.what;
         EXPECT_EQ(static_cast<int>(f.log.entries().size()), c.errors) << c.what;
-        EXPECT_EQ(f.run.ARQUIVOEXPORTAR, c.exported) << c.what;
+        EXPECT_EQ(f.run.ARQUIVOEXPORTAR, c.written > 0) << c.what;
         EXPECT_EQ(f.queries.calls, c.sent ? 1 : 0) << c.what;
-        EXPECT_EQ(xml.count("<aux:codigo>"), c.exported ? c.rows.size() : 0) << c.what;
+        EXPECT_EQ(xml.count("<aux:codigo>"), c.written) << c.what;
     }
 }
 
@@ -236,6 +253,7 @@ TEST(LayoutRunner, RefusedTextNamesItsRecord)
         EXPECT_TRUE(e.message().endsWith(QStringLiteral("Leiaute Teste, registro CODIGO = 77.")))
             << e.message().toStdString();
     }
+
 }
 
 // Each record is written before the next one is read: a layout of any size holds one record.

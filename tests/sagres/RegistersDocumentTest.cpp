@@ -178,6 +178,8 @@ TEST_F(RegistersDocumentTest, DeliveriesOfAYearSendEachSupplierOnceAndNumberTheR
     // in March; January's reconciliation is recorded along with March's.
     const Delivery lateMarch = deliver("03", "2014", true);
     EXPECT_TRUE(records(lateMarch.xml, QStringLiteral("Fornecedor")).isEmpty());
+    EXPECT_TRUE(lateMarch.status.contains(QStringLiteral("Fornecedor 3 ")))
+        << lateMarch.status.join(',').toStdString(); // read, checked, none written
     EXPECT_EQ(
         s_suite->rows(QStringLiteral("SELECT REF, COUNT(*) FROM SAGRES_FORNECEDOR GROUP BY REF")),
         QStringList({"01.2014|4"}));
