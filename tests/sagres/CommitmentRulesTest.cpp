@@ -88,11 +88,24 @@ TEST(CommitmentRulesTest, PayablesKnowExemptionsAndKeepTheYear)
     EXPECT_EQ(p.year, QStringLiteral("2013"));
 }
 
-TEST(CommitmentRulesTest, AProcessNumberTooLargeIsRefusedNotThrown)
+// The court's field has six digits: a number that does not fit is refused (the layouts log it)
+// and sent as zeros, never cut into another process nor sent too long.
+TEST(CommitmentRulesTest, AProcessNumberThatDoesNotFitSixDigitsIsRefused)
 {
-    QString numero = QStringLiteral("x");
-    EXPECT_FALSE(rules::processNumber(QStringLiteral("99999999999"), true, numero));
-    EXPECT_EQ(numero, QStringLiteral("000000"));
+    const struct
+    {
+        const char *number;
+        bool fits;
+        const char *written;
+    } cases[] = {{"99999999999", false, "000000"}, {"1234567", false, "000000"},
+                 {"0001234567", false, "000000"},  {"999999", true, "999999"},
+                 {"0000123456", true, "123456"},   {"12-A", true, "000012"}};
+    for (const auto &c : cases) {
+        QString numero = QStringLiteral("x");
+        EXPECT_EQ(rules::processNumber(QString::fromLatin1(c.number), true, numero), c.fits)
+            << c.number;
+        EXPECT_EQ(numero, QString::fromLatin1(c.written)) << c.number;
+    }
 }
 
 TEST(CommitmentRulesTest, CommitmentKinds)

@@ -170,12 +170,18 @@ bool processNumber(const QString &number, bool sendsNumber, QString &written)
     written = kNoNumber;
     if (!sendsNumber)
         return true;
+    QString digits;
     try {
-        written = util::INTEIRO_XML(util::CODIGO_XML(number, 9), 6);
-        return true;
+        digits = util::INTEIRO_XML(util::CODIGO_XML(number, 9), 6);
     } catch (const util::ConversionError &) {
         return false;
     }
+    // The court's field holds six digits: a longer number would be refused with the whole
+    // document, and cutting it would send another process.
+    if (digits.size() > kNoNumber.size())
+        return false;
+    written = digits;
+    return true;
 }
 
 QString money(const QString &amount)

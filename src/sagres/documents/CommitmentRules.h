@@ -67,8 +67,8 @@ SubElement subElement(const QString &desdobroTce, const QString &desdobro, const
 QString subElementCode(const QString &elemento, const QString &subElement);
 
 // The process number as gen:numero carries it (6 digits). Where the modality has no process
-// (sendsNumber false) it is zeros. Returns false, with zeros written, when the number is too
-// large for a whole number: the caller logs it.
+// (sendsNumber false) it is zeros. Returns false, with zeros written, when the number does not
+// fit the court's six digits (1234567, or too large for a whole number): the caller logs it.
 bool processNumber(const QString &number, bool modalitySendsNumber, QString &written);
 
 // An amount as the documents write it (16 characters, two decimals).
