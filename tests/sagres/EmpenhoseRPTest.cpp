@@ -442,6 +442,7 @@ TEST_F(EmpenhoseRPTest, JanuaryDeclaresTheOpenBalanceOfEarlierYears)
                            "17/000505/SUBELEMENTO INFORMADO NO EMPENHO - [... (0) ] NÃO É VÁLIDO",
                            "17/000507/1/EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA",
                            "17/000508/EMPENHO - FUNCAO, SUB, PROG,PROJATIV IVALIDO",
+                           "18/000507/1/CPF/CNPJ CREDOR NÃO ENVIADO, UNIDADE ORÇAMENTÁRIA INVÁLIDA",
                            "18/202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA"}));
     EXPECT_EQ(run.status.at(2), "RestosApagar 0 6");
 }

@@ -17,7 +17,9 @@ namespace zolt::sagres {
 namespace {
 
 const int kSeq = 17;
-const int kAuthorizerSeq = 18; // listed even when another check of the payable failed
+// The missing authorizer, and the creditor a payable of an invalid unit goes without: listed even
+// when another check of the payable failed.
+const int kAuthorizerSeq = 18;
 const QString kTipo = QStringLiteral("RESTOS INSCRITOS");
 const QString kWhereExpense =
     QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS");
@@ -49,10 +51,17 @@ void RestosInscritos::check(const QSqlRecord &r, LayoutScope &scope)
         rules::natureText(text(r, "CATEGORIA"), text(r, "GRUPO"), text(r, "MODALIDADE"), elemento);
 
     if (text(r, "CODLO_ANT").startsWith(QLatin1String("99"))) {
-        scope.error(kSeq, kTipo, nempg + QLatin1Char('/') + text(r, "EMPRESA"),
-                    QStringLiteral("EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA"),
-                    QStringLiteral("INFORME NO MODULO CONTAS MENU DESPESA > \"EMPENHOS\", ALTERE E "
-                                   "CORRIJA A UNIDADE ORÇAMENTÁRIA"));
+        const QString payable = nempg + QLatin1Char('/') + text(r, "EMPRESA");
+        const QString fixUnit =
+            QStringLiteral("INFORME NO MODULO CONTAS MENU DESPESA > \"EMPENHOS\", ALTERE E "
+                           "CORRIJA A UNIDADE ORÇAMENTÁRIA");
+        scope.error(kSeq, kTipo, payable,
+                    QStringLiteral("EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA"), fixUnit);
+        // Such a payable goes without its creditor (an empty cpfCnpjCredor), which the court
+        // refuses; its own group lists it beside the unit's error.
+        scope.error(kAuthorizerSeq, kTipo, payable,
+                    QStringLiteral("CPF/CNPJ CREDOR NÃO ENVIADO, UNIDADE ORÇAMENTÁRIA INVÁLIDA"),
+                    fixUnit);
     } else {
         const rules::Creditor creditor = rules::creditor(
             text(r, "CATEGORIA"), text(r, "GRUPO"), elemento, text(r, "INSMF"), text(r, "CODTIP"));
