@@ -139,9 +139,9 @@ std::optional<QString> readOptions(const OptionParser &parser, Options &o)
     if (util::SO_NUMEROS(o.inputs.cpfGestor).isEmpty())
         return InputChecks::managerMissingText();
     // Refused before anything is written, as the window's checks do.
-    if (!util::CpfCnpj::isValidCpf(o.inputs.cpfContador))
+    if (!util::CpfCnpj::isPersonalCpf(o.inputs.cpfContador))
         return InputChecks::accountantInvalidText(o.inputs.cpfContador);
-    if (!util::CpfCnpj::isValidCpf(o.inputs.cpfGestor))
+    if (!util::CpfCnpj::isPersonalCpf(o.inputs.cpfGestor))
         return InputChecks::managerInvalidText(o.inputs.cpfGestor);
     o.inputs.basePath = value("out");
     if (!InputChecks::folderExists(o.inputs.basePath))

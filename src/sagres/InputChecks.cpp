@@ -141,7 +141,7 @@ CheckVerdict InputChecks::accountantCpf(const CheckContext &c)
     if (util::SO_NUMEROS(c.inputs.cpfContador).isEmpty())
         return c.stopBox(accountantMissingText(), CheckContext::attentionTitle(),
                          MessageIcon::Warning, InputField::Accountant);
-    if (!util::CpfCnpj::isValidCpf(c.inputs.cpfContador.trimmed()))
+    if (!util::CpfCnpj::isPersonalCpf(c.inputs.cpfContador.trimmed()))
         return c.stopBox(accountantInvalidText(c.inputs.cpfContador),
                          CheckContext::attentionTitle(), MessageIcon::Warning,
                          InputField::Accountant);
@@ -153,7 +153,7 @@ CheckVerdict InputChecks::managerCpf(const CheckContext &c)
     if (util::SO_NUMEROS(c.inputs.cpfGestor).isEmpty())
         return c.stopBox(managerMissingText(), CheckContext::attentionTitle(), MessageIcon::Warning,
                          InputField::Manager);
-    if (!util::CpfCnpj::isValidCpf(c.inputs.cpfGestor.trimmed()))
+    if (!util::CpfCnpj::isPersonalCpf(c.inputs.cpfGestor.trimmed()))
         return c.stopBox(managerInvalidText(c.inputs.cpfGestor), CheckContext::attentionTitle(),
                          MessageIcon::Warning, InputField::Manager);
     return CheckVerdict::go();

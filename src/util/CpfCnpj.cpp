@@ -48,6 +48,14 @@ QString unmasked(const QString &text)
 
 } // namespace
 
+bool CpfCnpj::isPersonalCpf(const QString &cpf)
+{
+    if (!isValidCpf(cpf))
+        return false;
+    const QString digits = unmasked(cpf.trimmed());
+    return std::any_of(digits.begin(), digits.end(), [&](QChar c) { return c != digits.front(); });
+}
+
 QString CpfCnpj::cpfCheckDigits(const QString &nineDigits)
 {
     if (!onlyDigits(nineDigits, 9))

@@ -130,6 +130,12 @@ TEST_F(GenerateCommandTest, BadOptionsAreUsageErrorsWithThePortugueseText)
         {{"--month", "1", "--entity", "1", "--accountant", "111.444.777-36", "--manager",
           "52998224725", "--out", "/"},
          "O CPF do Contador Responsável (111.444.777-36) não é válido"},
+        {{"--month", "1", "--entity", "1", "--accountant", "111.111.111-11", "--manager",
+          "52998224725", "--out", "/"},
+         "O CPF do Contador Responsável (111.111.111-11) não é válido"},
+        {{"--month", "1", "--entity", "1", "--accountant", "11144477735", "--manager",
+          "00000000000", "--out", "/"},
+         "O CPF do Gestor Responsável (00000000000) não é válido"},
         // The option parser's own errors, in Portuguese and naming the option.
         {{"--bogus"}, "Opção desconhecida: --bogus"},
         {{"--month"}, "Falta o valor da opção --month."},

@@ -180,6 +180,17 @@ QList<StopCase> stopCases()
          "Informe o CPF do Contador Responsável pela Geração dos Arquivos!!", kAttention},
         {"no manager", [](I &i, E &) { i.cpfGestor.clear(); }, nullptr, 10, InputField::Manager,
          "Informe o CPF do Gestor Responsável pela Geração dos Arquivos!!", kAttention},
+        // Check digits of a repeated digit hold, but nobody answers by such a CPF.
+        {"accountant of one repeated digit", [](I &i, E &) { i.cpfContador = "111.111.111-11"; },
+         nullptr, 9, InputField::Accountant,
+         "O CPF do Contador Responsável (111.111.111-11) não é válido: informe os 11 dígitos de "
+         "um CPF com os dígitos verificadores corretos.",
+         kAttention},
+        {"manager of zeros", [](I &i, E &) { i.cpfGestor = "000.000.000-00"; }, nullptr, 10,
+         InputField::Manager,
+         "O CPF do Gestor Responsável (000.000.000-00) não é válido: informe os 11 dígitos de um "
+         "CPF com os dígitos verificadores corretos.",
+         kAttention},
         {"no political agent", [](I &, E &) {},
          "DELETE FROM TCEPI_GESTOR;DELETE FROM TCEPI_ORDENADOR;DELETE FROM TCEPI_AGENTEPOLITICO",
          13, InputField::None,
