@@ -18,9 +18,9 @@ QString prefixOf(const QString &name)
 
 // Position of the first character that XML 1.0 does not allow in text (control characters
 // other than tab and line breaks, U+FFFE, U+FFFF, unpaired surrogates), or -1.
-qsizetype firstInvalidXmlChar(const QString &text)
+qsizetype firstInvalidXmlChar(const QString &text, qsizetype from = 0)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = from; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
             return i;
@@ -35,6 +35,36 @@ qsizetype firstInvalidXmlChar(const QString &text)
             return i;
     }
     return -1;
+}
+
+// A character XML refuses, named by its code. The suite's database keeps its texts in WIN1252
+// and the connection reads them as UTF-8: the engine turns the five bytes WIN1252 leaves
+// undefined into the null character, so a null is most likely one of them.
+QString refusedCharacter(char16_t code)
+{
+    const QString hex =
+        QString::number(code, 16).toUpper().rightJustified(code > 0xFF ? 4 : 2, QLatin1Char('0'));
+    QString name = QStringLiteral("código %1, hexadecimal %2").arg(code).arg(hex);
+    if (code == 0) {
+        name += QStringLiteral(": um byte que o WIN1252 não define (81, 8D, 8F, 90 ou 9D "
+                               "hexadecimal) ou um caractere nulo");
+    }
+    return name;
+}
+
+// The text as a message can show it: each refused character as its code in brackets, so that
+// no control character (a null above all) reaches a terminal or a window.
+QString visibleText(const QString &text)
+{
+    QString shown;
+    qsizetype from = 0;
+    for (qsizetype at = firstInvalidXmlChar(text); at >= 0; at = firstInvalidXmlChar(text, from)) {
+        shown += QStringView(text).mid(from, at - from);
+        shown += QStringLiteral("[#%1]").arg(text.at(at).unicode());
+        from = at + 1;
+    }
+    shown += QStringView(text).mid(from);
+    return shown;
 }
 
 } // namespace
@@ -247,11 +277,10 @@ void DocumentWriter::text(const QString &value)
     // The stream would drop such a character and report only an unexplained write failure;
     // a register with a stray control character must be found and corrected by the user.
     if (const qsizetype at = firstInvalidXmlChar(value); at >= 0) {
-        fail(QStringLiteral("o texto de \"%1\" tem um caractere que o XML não aceita (código %2): "
+        fail(QStringLiteral("o texto de \"%1\" tem um caractere que o XML não aceita (%2): "
                             "\"%3\"")
-                 .arg(m_open.last().name)
-                 .arg(value.at(at).unicode())
-                 .arg(value));
+                 .arg(m_open.last().name, refusedCharacter(value.at(at).unicode()),
+                      visibleText(value)));
     }
     m_open.last().hasText = true;
     // An empty text writes nothing, so the element stays empty (<a/>).

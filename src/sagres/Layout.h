@@ -4,6 +4,7 @@
 
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zolt::sagres {
@@ -35,6 +36,10 @@ public:
         (void)record;
         (void)scope;
     }
+
+    // The columns that name a record to the user when the document refuses one of its values,
+    // e.g. {"NEMPG", "EMPRESA"}; none: the statement's first column.
+    virtual QStringList keyColumns() const { return {}; }
 
     // The elements of one record, appended under the document's root.
     virtual void write(const QSqlRecord &record, DocumentWriter &doc, const RunContext &run) = 0;

@@ -85,14 +85,21 @@ int LayoutRunner::writeRecords(Layout &layout, QSqlRecord &record, RowCursor &ro
     return written;
 }
 
-// Names the record a document refused, by the first column of its layout's statement (the
-// statements select their key first), so that the user finds it in the suite.
+// Names the record a document refused by its key (the layout's key columns, else the first
+// column of its statement), so that the user finds it in the suite.
 QString LayoutRunner::recordKey(const Layout &layout, const QSqlRecord &record)
 {
     if (record.isEmpty())
         return QString();
-    return QStringLiteral("\nLeiaute %1, registro %2 = %3.")
-        .arg(layout.name(), record.fieldName(0), record.value(0).toString().trimmed());
+    QStringList columns = layout.keyColumns();
+    if (columns.isEmpty())
+        columns << record.fieldName(0);
+    QStringList parts;
+    for (const QString &column : columns) {
+        parts << QStringLiteral("%1 = %2").arg(column, record.value(column).toString().trimmed());
+    }
+    return QStringLiteral("\nLeiaute %1, registro %2.")
+        .arg(layout.name(), parts.join(QStringLiteral(", ")));
 }
 
 void LayoutRunner::reportProgress(int done)

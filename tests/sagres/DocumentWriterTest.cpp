@@ -164,18 +164,27 @@ TEST(DocumentWriter, FolderThatCannotBeWrittenGivesAMessage)
 }
 
 // A stray control character pasted into a register cannot go into an XML document; the message
-// names the element and shows the text, so that the user can find and correct the record.
-TEST(DocumentWriter, CharacterThatXmlRefusesNamesTheElement)
+// names the element, the character by its code and shows the text with the character as its
+// code, so that the user can find and correct the record and no control character reaches a
+// terminal. A byte WIN1252 leaves undefined reaches the program as a null.
+TEST(DocumentWriter, CharacterThatXmlRefusesNamesTheElementAndTheCode)
 {
     const struct
     {
         QString value;
-        const char *code;
+        const char *character;
+        const char *shown;
     } cases[] = {
-        {QStringLiteral("SECRETARIA") + QChar(0x0B) + QStringLiteral("DE OBRAS"), "11"},
-        {QStringLiteral("FIM") + QChar(0x02), "2"},
-        {QStringLiteral("A") + QChar(0xFFFF), "65535"},
-        {QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B"), "55296"},
+        {QStringLiteral("SECRETARIA") + QChar(0x0B) + QStringLiteral("DE OBRAS"),
+         "código 11, hexadecimal 0B", "SECRETARIA[#11]DE OBRAS"},
+        {QStringLiteral("FIM") + QChar(0x02), "código 2, hexadecimal 02", "FIM[#2]"},
+        {QStringLiteral("A") + QChar(0xFFFF), "código 65535, hexadecimal FFFF", "A[#65535]"},
+        {QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B"),
+         "código 55296, hexadecimal D800", "A[#55296]B"},
+        {QStringLiteral("FORNECEDOR") + QChar(0) + QStringLiteral("LTDA") + QChar(0),
+         "código 0, hexadecimal 00: um byte que o WIN1252 não define (81, 8D, 8F, 90 ou 9D "
+         "hexadecimal) ou um caractere nulo",
+         "FORNECEDOR[#0]LTDA[#0]"},
     };
     for (const auto &c : cases) {
         TempDir dir;
@@ -184,13 +193,15 @@ TEST(DocumentWriter, CharacterThatXmlRefusesNamesTheElement)
         doc.beginElement(QStringLiteral("UnidadeOrcamentaria"));
         try {
             doc.textElement(QStringLiteral("nomeUnidOrcamentaria"), c.value);
-            ADD_FAILURE() << "no error for code " << c.code;
+            ADD_FAILURE() << "no error for " << c.character;
         } catch (const GenerationError &e) {
             EXPECT_TRUE(e.message().contains(
                 QStringLiteral("o texto de \"aux:nomeUnidOrcamentaria\" tem um caractere que o "
-                               "XML não aceita (código %1): \"%2\"")
-                    .arg(QLatin1String(c.code), c.value)))
+                               "XML não aceita (%1): \"%2\"")
+                    .arg(QString::fromUtf8(c.character), QString::fromUtf8(c.shown))))
                 << e.message().toStdString();
+            for (const QChar ch : e.message())
+                EXPECT_TRUE(ch.unicode() >= 0x20 || ch == u'\n') << c.character;
         }
     }
     // Tabs, line breaks and characters beyond the basic plane are text like any other.

@@ -340,6 +340,26 @@ TEST_F(LancamentosContabeisTest, BothStrategiesWriteTheSameDocumentAndErrors)
     }
 }
 
+// A character XML refuses stops the document; the message names the entry it came from.
+TEST_F(LancamentosContabeisTest, RefusedCharacterNamesTheEntry)
+{
+    s_suite->exec({"UPDATE CONDIA_TCE SET DISCRI = 'RECEITA DE IMPOSTOS' || ASCII_CHAR(1) ||"
+                   " ' DO MES DE JANEIRO' WHERE SEQ_SAGRES = 16"});
+    QString message;
+    try {
+        generate(QStringLiteral("01"), EntryStrategy::Set);
+    } catch (const GenerationError &e) {
+        message = e.message();
+    }
+    s_suite->exec({"UPDATE CONDIA_TCE SET DISCRI = 'RECEITA DE IMPOSTOS DO MES DE JANEIRO 01'"
+                   " WHERE SEQ_SAGRES = 16"});
+    EXPECT_TRUE(message.contains(QStringLiteral("(código 1, hexadecimal 01)")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(
+        QStringLiteral("\nLeiaute LancamentoContabilItem, registro SEQ_SAGRES = 16.")))
+        << message.toStdString();
+}
+
 TEST_F(LancamentosContabeisTest, NoEntriesWritesNoFile)
 {
     // February has no journal lines.

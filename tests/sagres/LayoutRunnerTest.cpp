@@ -254,6 +254,31 @@ TEST(LayoutRunner, RefusedTextNamesItsRecord)
             << e.message().toStdString();
     }
 
+    // A layout whose statement does not start with its key names the record by its key columns
+    // (a commitment by its number and entity, not by the entity that all of them share).
+    struct Keyed : Named
+    {
+        QStringList keyColumns() const override { return {"NEMPG", "EMPRESA"}; }
+    };
+    QSqlRecord commitment;
+    for (const char *column : {"EMPRESA", "NEMPG", "NOME"})
+        commitment.append(QSqlField(QString::fromLatin1(column), QMetaType(QMetaType::QString)));
+    commitment.setValue(0, QStringLiteral("1"));
+    commitment.setValue(1, QStringLiteral("000123 "));
+    commitment.setValue(2, QStringLiteral("MATERIAL") + QChar(0x1F));
+    Fixture g;
+    Keyed keyed;
+    g.queries.rows = {commitment};
+    DocumentWriter other(g.path(), QStringLiteral("http://t"));
+    other.beginRoot(QStringLiteral("aux:Doc"), QStringLiteral("doc"), {});
+    try {
+        g.runner.run(keyed, QStringLiteral("Doc"), other);
+        FAIL() << "the record was written";
+    } catch (const GenerationError &e) {
+        EXPECT_TRUE(e.message().endsWith(
+            QStringLiteral("Leiaute Teste, registro NEMPG = 000123, EMPRESA = 1.")))
+            << e.message().toStdString();
+    }
 }
 
 // Each record is written before the next one is read: a layout of any size holds one record.

@@ -16,6 +16,10 @@ public:
     QString name() const override { return QStringLiteral("Empenho"); }
     std::optional<LayoutQuery> query(const RunContext &run) const override;
     void check(const QSqlRecord &record, LayoutScope &scope) override;
+    QStringList keyColumns() const override
+    {
+        return {QStringLiteral("NEMPG"), QStringLiteral("EMPRESA")};
+    }
     void write(const QSqlRecord &record, DocumentWriter &doc, const RunContext &run) override;
 
     // Why the query failed, when two authorizer terms of one unit with different CPFs cover

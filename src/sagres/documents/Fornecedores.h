@@ -22,6 +22,10 @@ public:
     std::optional<LayoutQuery> query(const RunContext &run) const override;
     void noRecords(LayoutScope &scope) override;
     void check(const QSqlRecord &record, LayoutScope &scope) override;
+    QStringList keyColumns() const override
+    {
+        return {QStringLiteral("CODIF"), QStringLiteral("INSMF")};
+    }
     void write(const QSqlRecord &record, DocumentWriter &doc, const RunContext &run) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "sagres/documents/LancamentosContabeis.h"
 
+#include "sagres/DocumentContentError.h"
 #include "sagres/DocumentWriter.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/GenerationError.h"
@@ -263,8 +264,17 @@ void LancamentosContabeis::writeDocument()
     sinceReport.start();
     for (const Entry &entry : m_entries) {
         run.ARQUIVOEXPORTAR = true;
-        if (m_nonZero.contains(entry.sequencia))
-            writeEntry(entry, doc, *items, writer);
+        if (m_nonZero.contains(entry.sequencia)) {
+            try {
+                writeEntry(entry, doc, *items, writer);
+            } catch (const DocumentContentError &e) {
+                // The entry number is what the user looks the entry up by in the journal.
+                throw DocumentContentError(e.message() +
+                                           QStringLiteral("\nLeiaute %1, registro SEQ_SAGRES = %2.")
+                                               .arg(kItemElement)
+                                               .arg(entry.sequencia));
+            }
+        }
         ++m_done;
         if (sinceReport.elapsed() >= 100 || m_done == static_cast<int>(m_entries.size())) {
             monitor.recordsDone(m_done);

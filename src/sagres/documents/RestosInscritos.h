@@ -18,6 +18,10 @@ public:
     QString name() const override { return QStringLiteral("RestosApagar"); }
     std::optional<LayoutQuery> query(const RunContext &run) const override;
     void check(const QSqlRecord &record, LayoutScope &scope) override;
+    QStringList keyColumns() const override
+    {
+        return {QStringLiteral("NEMPG"), QStringLiteral("EMPRESA")};
+    }
     void write(const QSqlRecord &record, DocumentWriter &doc, const RunContext &run) override;
 
 private:

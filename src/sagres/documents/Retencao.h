@@ -12,6 +12,10 @@ public:
     QString title() const override { return QStringLiteral("16. RETENCAO DE EMPENHOS  "); }
     QString name() const override { return QStringLiteral("Retencao"); }
     std::optional<LayoutQuery> query(const RunContext &run) const override;
+    QStringList keyColumns() const override
+    {
+        return {QStringLiteral("NEMPG"), QStringLiteral("UNIDADE")};
+    }
     void write(const QSqlRecord &record, DocumentWriter &doc, const RunContext &run) override;
 
     // The SQL of a withholding's kind from its revenue code column: '1' service tax,

@@ -11,6 +11,10 @@ public:
     QString title() const override { return QStringLiteral("18. RETENÇÃO RESTOS"); }
     QString name() const override { return QStringLiteral("RetencaoRP"); }
     std::optional<LayoutQuery> query(const RunContext &run) const override;
+    QStringList keyColumns() const override
+    {
+        return {QStringLiteral("NEMPG"), QStringLiteral("UNIDADE")};
+    }
     void write(const QSqlRecord &record, DocumentWriter &doc, const RunContext &run) override;
 };
 
