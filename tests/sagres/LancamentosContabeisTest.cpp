@@ -340,6 +340,23 @@ TEST_F(LancamentosContabeisTest, BothStrategiesWriteTheSameDocumentAndErrors)
     }
 }
 
+// A date the journal lacks goes to the court as 1899-12-30: each such item is logged by its
+// entry and commitment, and the items' line is not "generated correctly".
+TEST_F(LancamentosContabeisTest, AnItemWithoutItsDateIsLoggedByEntryAndCommitment)
+{
+    s_suite->exec({"UPDATE CONDIA_TCE SET DATA_XML = NULL WHERE SEQUENCIA = 28"});
+    const Outcome run = generate(QStringLiteral("01"), EntryStrategy::Set);
+    s_suite->exec({"UPDATE CONDIA_TCE SET DATA_XML = '2015-01-16' WHERE SEQUENCIA = 28"});
+    ASSERT_TRUE(run.written);
+    EXPECT_TRUE(entries(run.xml, 22)
+                    .value(0)
+                    .contains(QStringLiteral("<cc:dataLiquidacao>1899-12-30</cc:dataLiquidacao>")));
+    EXPECT_TRUE(run.errors.contains(QStringLiteral(
+        "15/22/0000045/DATA NÃO INFORMADA (dataLiquidacao), EMPENHO 0000045, Nº SAGRES = 22")))
+        << run.errors.join('\n').toStdString();
+    EXPECT_EQ(run.status.value(1), QStringLiteral("LancamentoContabilItem 0 12"));
+}
+
 // A character XML refuses stops the document; the message names the entry it came from.
 TEST_F(LancamentosContabeisTest, RefusedCharacterNamesTheEntry)
 {

@@ -325,6 +325,8 @@ void ContaCorrenteItems::writeChild(const ContaCorrenteChild &child, const Row &
         doc.textElement(name, code(r.text(column), child.width));
         break;
     case ContaCorrenteChild::Date:
+        if (!util::DATA_VALIDA(r.date(column)))
+            logMissingDate(name, row);
         doc.textElement(name, util::FORMATA_DATA(r.date(column)));
         break;
     case ContaCorrenteChild::Fixed:
@@ -334,6 +336,21 @@ void ContaCorrenteItems::writeChild(const ContaCorrenteChild &child, const Row &
         doc.textElement(QStringLiteral("codigoContContabil"), row.balco);
         break;
     }
+}
+
+// A date the engine's fragment left null goes as the date type's zero (1899-12-30), which the
+// court takes for a date: each such item is logged by its entry and commitment, in the group
+// of its kind.
+void ContaCorrenteItems::logMissingDate(const QString &element, const Row &row)
+{
+    const ContaCorrenteLayout &layout = row.layout;
+    const QString commitment = commitmentNumber(row);
+    error(layout.kind, layout.title.section(QStringLiteral(". "), 1),
+          row.sequencia + QLatin1Char('/') + commitment,
+          QStringLiteral("DATA NÃO INFORMADA (") + element + QStringLiteral("), EMPENHO ") +
+              commitment + QStringLiteral(", Nº SAGRES = ") + row.sequencia,
+          QStringLiteral("CORRIJA NO MODULO \"DIÁRIO RAZÃO\", Nº SAGRES = ") + row.sequencia +
+              QStringLiteral(" CONTA = ") + row.balco);
 }
 
 // The attribute as the line or the plan gives it; "F" when there is none or it is "X". A

@@ -56,6 +56,7 @@ private:
     void runChecks(const Row &row);
     void checkAllocation(const Row &row);
     void writeChild(const ContaCorrenteChild &child, const Row &row, DocumentWriter &doc);
+    void logMissingDate(const QString &element, const Row &row);
     void writeIsf(const Row &row, DocumentWriter &doc);
     void writeBank(const Row &row, DocumentWriter &doc);
     void writeAllocation(const Row &row, DocumentWriter &doc);
