@@ -333,3 +333,37 @@ TEST_F(CadastrosAuxiliaresTest, SupplementPercentageIsTheStoredDecimalInItsShort
     }
     s_suite->exec({QStringLiteral("UPDATE PARAMORC SET PERCE = 25.5")});
 }
+
+// A name longer than the court's field goes cut; each record whose value is cut is logged, so
+// that the user can shorten it where the meaning is kept.
+TEST_F(CadastrosAuxiliaresTest, ValuesCutToTheCourtsFieldsAreLogged)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const QString unit =
+        QStringLiteral("SECRETARIA MUNICIPAL DE ADMINISTRACAO E DE FINANCAS PUBLICAS");
+    const QString programme = QString(75, QLatin1Char('P'));
+    const QString action = QString(70, QLatin1Char('A'));
+    s_suite->exec(
+        {QStringLiteral("UPDATE TABUNIDADE SET NOME = '%1' WHERE CODLO = '0101'").arg(unit),
+         QStringLiteral("UPDATE TABPROGRAMA SET NOME = '%1' WHERE PROGRAMA = '0001'")
+             .arg(programme),
+         QStringLiteral("UPDATE TABPROJATIV SET NOME = '%1' WHERE PROJATIV = '2001'").arg(action)});
+    const Outcome run = generate(QStringLiteral("01"), QStringLiteral("2014"));
+    s_suite->exec(
+        {"UPDATE TABUNIDADE SET NOME = 'Secretaria de Administração' WHERE CODLO = '0101'",
+         "UPDATE TABPROGRAMA SET NOME = 'Gestão Administrativa' WHERE PROGRAMA = '0001'",
+         "UPDATE TABPROJATIV SET NOME = 'Manutenção' WHERE PROJATIV = '2001'"});
+    EXPECT_TRUE(run.xml.contains(("<aux:nomeUnidOrcamentaria>" + unit.left(50) + "<").toUtf8()));
+    EXPECT_TRUE(
+        run.xml.contains(("<aux:denominacaoPrograma>" + programme.left(69) + "<").toUtf8()));
+    EXPECT_TRUE(run.xml.contains(("<aux:denominacaoAcao>" + action.left(69) + "<").toUtf8()));
+    const QString cut = QStringLiteral("VALOR MAIOR QUE O CAMPO DO TCE, ENVIADO CORTADO: ");
+    for (const QString &line :
+         {QStringLiteral("2/0101/") + cut + QStringLiteral("NOME (60 CARACTERES, MÁXIMO 50)"),
+          QStringLiteral("3/0001/") + cut +
+              QStringLiteral("DENOMINAÇÃO (75 CARACTERES, MÁXIMO 69)"),
+          QStringLiteral("4/2001/") + cut +
+              QStringLiteral("DENOMINAÇÃO (70 CARACTERES, MÁXIMO 69)")})
+        EXPECT_TRUE(run.errors.contains(line)) << line.toStdString();
+    EXPECT_EQ(run.status.value(3), QStringLiteral("Acao 0 4"));
+}

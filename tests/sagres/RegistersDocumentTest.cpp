@@ -400,3 +400,34 @@ TEST_F(RegistersDocumentTest, RecordingAMonthKeepsTheOtherEntitiesReconciliation
         EXPECT_EQ(recorded.at(1), QStringLiteral("5|1|900")) << pass;
     }
 }
+
+// A supplier's values longer than the court's fields go cut, and the supplier is logged with
+// every value the court receives shortened.
+TEST_F(RegistersDocumentTest, SupplierValuesCutToTheCourtsFieldsAreLogged)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    const QString name = QStringLiteral("COOPERATIVA DOS PRODUTORES RURAIS DE HORTALICAS E FRUTAS "
+                                        "DO VALE DO RIO PARNAIBA LTDA");
+    // A suite whose registers hold longer texts than the court's fields.
+    s_suite->exec({"ALTER TABLE DESFOR ALTER NOME TYPE VARCHAR(120)",
+                   "ALTER TABLE DESFOR ALTER ENDER TYPE VARCHAR(160)"});
+    s_suite->exec(
+        {QStringLiteral("INSERT INTO DESFOR (CODIF, INSMF, NOME, ENDER, CEPCI, UF, CODTIP) VALUES"
+                        " (17, '11.444.777/0001-61', '%1', '%2', 'Teresina', 'PI', '02')")
+             .arg(name, QString(130, QLatin1Char('R'))),
+         "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CATEGORIA, GRUPO, ELEMENTO, CODIF)"
+         " VALUES (7, 1, '7', '2014-06-10', 90, '3', '3', '30', 17)"});
+    deliver("01", "2014", true); // the year's suppliers so far: June sends only the new one
+    const Delivery june = deliver("06", "2014", false);
+    s_suite->exec({"DELETE FROM DESPES WHERE PKEMP = 7", "DELETE FROM DESFOR WHERE CODIF = 17"});
+    ASSERT_EQ(name.size(), 85);
+    const QStringList sent = records(june.xml, QStringLiteral("Fornecedor"))
+                                 .filter(QStringLiteral("cpfCnpjCredor=11444777000161|"));
+    ASSERT_EQ(sent.size(), 1) << june.xml.toStdString();
+    EXPECT_TRUE(sent.first().contains(QStringLiteral("|nomeDenoOuRazaJuridica=") + name.left(80) +
+                                      QStringLiteral("|")));
+    EXPECT_TRUE(june.errors.contains(
+        QStringLiteral("10/17/VALOR MAIOR QUE O CAMPO DO TCE, ENVIADO CORTADO: NOME (85 "
+                       "CARACTERES, MÁXIMO 80); ENDEREÇO (130 CARACTERES, MÁXIMO 120)")))
+        << june.errors.join('\n').toStdString();
+}

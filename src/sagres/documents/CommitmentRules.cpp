@@ -1,6 +1,7 @@
 #include "sagres/documents/CommitmentRules.h"
 
 #include "sagres/CodeTable.h"
+#include "sagres/documents/CutValues.h"
 #include "util/ConversionError.h"
 #include "util/DocumentValues.h"
 #include "util/NumberRoutines.h"
@@ -133,9 +134,12 @@ Creditor creditor(const QString &categoria, const QString &grupo, const QString 
     return c;
 }
 
-QString description(const QString &produ)
+QString description(const QString &produ, CutValues *cut)
 {
-    QString text = util::LIMPA_TEXTO(util::TIRA_QUEBRAS(produ)).left(510);
+    CutValues unused;
+    QString text =
+        (cut ? *cut : unused)
+            .fit(util::LIMPA_TEXTO(util::TIRA_QUEBRAS(produ)), 510, QStringLiteral("HISTÓRICO"));
     if (text.isEmpty())
         text = QStringLiteral("NADA FOI INFORMADO NO HISTORICO DO EMPENHO DE DESPESA");
     if (text.size() < 50)

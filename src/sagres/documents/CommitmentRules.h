@@ -5,6 +5,7 @@
 namespace zolt::sagres {
 
 class CodeTable;
+class CutValues;
 
 // How a commitment's suite values become the court's values. The commitments of the month and
 // the carried-over payables share these rules; where the two differ (bidding modality, kind),
@@ -48,8 +49,9 @@ struct Creditor
 Creditor creditor(const QString &categoria, const QString &grupo, const QString &elemento,
                   const QString &insmf, const QString &codtip);
 
-// The commitment's description, never empty and never shorter than 50 characters.
-QString description(const QString &produ);
+// The commitment's description, never empty and never shorter than 50 characters, cut to the
+// court's 510 (noted in cut when given).
+QString description(const QString &produ, CutValues *cut = nullptr);
 
 // The sub-element of the expense. The court's code (characters 11 to 13 of the category's
 // court code) wins; otherwise the suite's breakdown, checked against the court's list when it

@@ -4,6 +4,7 @@
 #include "sagres/LayoutScope.h"
 #include "sagres/RunContext.h"
 #include "sagres/documents/ConciliacaoItem.h"
+#include "sagres/documents/CutValues.h"
 #include "sagres/documents/RecordFields.h"
 #include "sagres/documents/SendMarks.h"
 #include "util/DateRoutines.h"
@@ -57,11 +58,27 @@ void ConciliacaoBancaria::check(const QSqlRecord &r, LayoutScope &scope)
 {
     prepare(scope);
     const RunContext &run = scope.run();
-    if (ConciliacaoItem::fromRecord(r, run, run.DtFim).TIPOCONTA == QLatin1String("X")) {
-        scope.error(7, QStringLiteral("CONCILIAÇÃO BANCARIA"), fields::text(r, "CONTA"),
-                    QStringLiteral("CLASSIF. PI NÃO INFORMADA"),
+    const QString kind = QStringLiteral("CONCILIAÇÃO BANCARIA");
+    CutValues cut;
+    const ConciliacaoItem item = ConciliacaoItem::fromRecord(r, run, run.DtFim, &cut);
+    if (item.TIPOCONTA == QLatin1String("X")) {
+        scope.error(7, kind, fields::text(r, "CONTA"), QStringLiteral("CLASSIF. PI NÃO INFORMADA"),
                     QStringLiteral("INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO"));
     }
+    cut.fit(amount(item), 16, QStringLiteral("VALOR"));
+    if (!cut.isEmpty()) {
+        // An account has many items: the item is named by its account and date.
+        scope.error(7, kind,
+                    fields::text(r, "CONTA") + QLatin1Char(' ') +
+                        item.DATAFATO.toString(QStringLiteral("dd/MM/yyyy")),
+                    cut.message(),
+                    QStringLiteral("CORRIJA NO MODULO CONTAS O LANÇAMENTO DA CONCILIAÇÃO"));
+    }
+}
+
+QString ConciliacaoBancaria::amount(const ConciliacaoItem &item)
+{
+    return util::VALOR_XML(util::FORMATA_DECIMAIS(2, item.VALOR), 16);
 }
 
 void ConciliacaoBancaria::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &run)
@@ -90,9 +107,7 @@ void ConciliacaoBancaria::write(const QSqlRecord &r, DocumentWriter &doc, const 
     doc.textElement(QStringLiteral("dataFatoConciliado"), util::FORMATA_DATA(item.DATAFATO));
     doc.textElement(QStringLiteral("numeroChequedocumento"), item.CHEQUE);
     doc.textElement(QStringLiteral("numeroDocDebiAutomatico"), item.DOC);
-    doc.textElement(
-        QStringLiteral("valorConciliado"),
-        util::ESPACOS_DIREITA(16, util::VALOR_XML(util::FORMATA_DECIMAIS(2, item.VALOR), 16)));
+    doc.textElement(QStringLiteral("valorConciliado"), util::ESPACOS_DIREITA(16, amount(item)));
     doc.endElement();
 }
 

@@ -5,6 +5,7 @@
 namespace zolt::sagres {
 
 class SendMarks;
+struct ConciliacaoItem;
 
 // The bank reconciliation of the month: each account's balance and its open items. The items
 // are numbered after the last number recorded, and recorded by the run once it is complete.
@@ -23,6 +24,8 @@ public:
 
 private:
     void prepare(LayoutScope &scope);
+    // valorConciliado before it is cut to its 16 characters.
+    static QString amount(const ConciliacaoItem &item);
 
     SendMarks &m_marks;
     bool m_prepared = false;

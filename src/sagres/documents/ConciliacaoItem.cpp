@@ -1,6 +1,7 @@
 #include "sagres/documents/ConciliacaoItem.h"
 
 #include "sagres/RunContext.h"
+#include "sagres/documents/CutValues.h"
 #include "sagres/documents/RecordFields.h"
 #include "util/DateRoutines.h"
 #include "util/DocumentValues.h"
@@ -53,9 +54,11 @@ LayoutQuery ConciliacaoItem::query(const RunContext &run, const QDate &closing)
 }
 
 ConciliacaoItem ConciliacaoItem::fromRecord(const QSqlRecord &r, const RunContext &run,
-                                            const QDate &closing)
+                                            const QDate &closing, CutValues *cut)
 {
     using fields::text;
+    CutValues unused;
+    CutValues &fit = cut ? *cut : unused;
     ConciliacaoItem item;
     item.BANCO = util::CODIGO_XML(text(r, "BANCO"), 3);
     item.AGENCIA = util::CODIGO_XML(util::AGENCIA_SEM_DIGITO(text(r, "AGENCIA")), 6);
@@ -65,13 +68,14 @@ ConciliacaoItem ConciliacaoItem::fromRecord(const QSqlRecord &r, const RunContex
     else
         item.TIPOCONTA = run.defaultBankAccountType;
     item.TIPOCONCILIA = text(r, "GRUPO");
-    item.DESCRICAO = util::LIMPA_TEXTO(text(r, "NOME")).left(80);
+    item.DESCRICAO = fit.fit(util::LIMPA_TEXTO(text(r, "NOME")), 80, QStringLiteral("DESCRIÇÃO"));
     const QDate fact = fields::date(r, "DTLAN");
     // A balance (kind 1) is the state at the end of the month.
     item.DATAFATO =
         util::DATA_VALIDA(fact) && item.TIPOCONCILIA != QLatin1String("1") ? fact : closing;
     // The stored column holds ten characters.
-    item.CHEQUE = util::CODIGO_XML(util::SO_NUMEROS(text(r, "CHEQN")), 6).right(10);
+    item.CHEQUE = fit.fitRight(util::CODIGO_XML(util::SO_NUMEROS(text(r, "CHEQN")), 6), 10,
+                               QStringLiteral("CHEQUE"));
     item.VALOR = util::ARREDONDA(2, r.value(QStringLiteral("VALOR")).toString().toDouble());
     return item;
 }

@@ -8,6 +8,7 @@
 
 namespace zolt::sagres {
 
+class CutValues;
 struct RunContext;
 
 // One bank reconciliation item as the court receives it and as SAGRES_CONCILIA keeps it.
@@ -33,9 +34,10 @@ struct ConciliacaoItem
     // and of the statements (groups 1 to 4) and each account's balance (group 0), in account
     // and date order.
     static LayoutQuery query(const RunContext &run, const QDate &closing);
-    // A row of that query in the form it is sent and stored in (ID still 0).
+    // A row of that query in the form it is sent and stored in (ID still 0); the values cut
+    // to their fields go to cut when given.
     static ConciliacaoItem fromRecord(const QSqlRecord &record, const RunContext &run,
-                                      const QDate &closing);
+                                      const QDate &closing, CutValues *cut = nullptr);
 };
 
 } // namespace zolt::sagres

@@ -6,6 +6,7 @@
 #include "sagres/RunContext.h"
 #include "sagres/documents/CommitmentElements.h"
 #include "sagres/documents/CommitmentRules.h"
+#include "sagres/documents/CutValues.h"
 #include "sagres/documents/RecordFields.h"
 #include "util/DateRoutines.h"
 #include "util/DocumentValues.h"
@@ -107,7 +108,10 @@ void Empenhos::check(const QSqlRecord &r, LayoutScope &scope)
     v.processYear =
         v.processNumber == QLatin1String("000000") ? QStringLiteral("0000") : process.year;
     v.creditor = creditor.identity;
-    v.description = rules::description(text(r, "PRODU"));
+    CutValues cut;
+    v.description = rules::description(text(r, "PRODU"), &cut);
+    if (!cut.isEmpty())
+        error(nempg, cut.message(), kWhereExpense);
     const CommitmentElements::Codes codes = CommitmentElements::codes(r, m_tables);
     v.subElement = codes.subElement.code;
     if (codes.subElement.invalid) {

@@ -2,6 +2,7 @@
 
 #include "sagres/LayoutScope.h"
 #include "sagres/RunContext.h"
+#include "sagres/documents/CutValues.h"
 #include "sagres/documents/RecordFields.h"
 #include "util/CpfCnpj.h"
 #include "util/DocumentValues.h"
@@ -81,9 +82,11 @@ LayoutQuery FornecedorRegistro::query(const RunContext &run)
     return LayoutQuery{sql, values};
 }
 
-FornecedorRegistro FornecedorRegistro::fromRecord(const QSqlRecord &r)
+FornecedorRegistro FornecedorRegistro::fromRecord(const QSqlRecord &r, CutValues *cut)
 {
     using fields::text;
+    CutValues unused;
+    CutValues &fit = cut ? *cut : unused;
     FornecedorRegistro s;
     const QString insmf = text(r, "INSMF");
     const bool cpf = insmf.size() == 14; // a CPF with its mask
@@ -94,18 +97,21 @@ FornecedorRegistro FornecedorRegistro::fromRecord(const QSqlRecord &r)
         s.CPFCNPJ = util::CODIGO_XML(insmf, cpf ? 11 : 14);
         s.TIPO = cpf ? QStringLiteral("1") : QStringLiteral("2");
     }
-    s.NOME = util::LIMPA_TEXTO(text(r, "NOME")).left(80);
-    s.ENDERECO = cleanedOr(text(r, "ENDER"), QStringLiteral("NAO INFORMADO")).left(120);
-    s.NUMERO = util::SO_NUMEROS(text(r, "NUMERO")).left(10);
+    s.NOME = fit.fit(util::LIMPA_TEXTO(text(r, "NOME")), 80, QStringLiteral("NOME"));
+    s.ENDERECO = fit.fit(cleanedOr(text(r, "ENDER"), QStringLiteral("NAO INFORMADO")), 120,
+                         QStringLiteral("ENDEREÇO"));
+    s.NUMERO = fit.fit(util::SO_NUMEROS(text(r, "NUMERO")), 10, QStringLiteral("NÚMERO"));
     if (s.NUMERO.isEmpty())
         s.NUMERO = QStringLiteral("0");
-    s.BAIRRO = cleanedOr(text(r, "BAIRRO"), QStringLiteral("NAO INFORMADO")).left(80);
-    s.CEP = util::SO_NUMEROS(text(r, "CEP")).left(20);
+    s.BAIRRO = fit.fit(cleanedOr(text(r, "BAIRRO"), QStringLiteral("NAO INFORMADO")), 80,
+                       QStringLiteral("BAIRRO"));
+    s.CEP = fit.fit(util::SO_NUMEROS(text(r, "CEP")), 20, QStringLiteral("CEP"));
     if (s.CEP.isEmpty())
         s.CEP = QStringLiteral("00000000");
-    s.FONE = cleanedOr(text(r, "TELEF"), QStringLiteral("NAO INFORMADO")).left(20);
-    s.UF = util::LIMPA_TEXTO(text(r, "UF")).left(2);
-    s.CIDADE = util::LIMPA_TEXTO(text(r, "CEPCI")).left(80);
+    s.FONE = fit.fit(cleanedOr(text(r, "TELEF"), QStringLiteral("NAO INFORMADO")), 20,
+                     QStringLiteral("TELEFONE"));
+    s.UF = fit.fit(util::LIMPA_TEXTO(text(r, "UF")), 2, QStringLiteral("UF"));
+    s.CIDADE = fit.fit(util::LIMPA_TEXTO(text(r, "CEPCI")), 80, QStringLiteral("CIDADE"));
     return s;
 }
 
@@ -141,6 +147,10 @@ void FornecedorRegistro::check(const QSqlRecord &r, LayoutScope &scope)
     }
     if (text(r, "NOME").trimmed().size() < 10)
         fail(QStringLiteral("NOME DO FORNECEDOR INVALIDO, DEVE TER NO MINIMO 10 CARACTERES"));
+    CutValues cut;
+    fromRecord(r, &cut);
+    if (!cut.isEmpty())
+        fail(cut.message());
 }
 
 void FornecedorRegistro::checkRegister(LayoutScope &scope)

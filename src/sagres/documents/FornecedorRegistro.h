@@ -7,6 +7,7 @@
 
 namespace zolt::sagres {
 
+class CutValues;
 class LayoutScope;
 struct RunContext;
 
@@ -28,8 +29,9 @@ struct FornecedorRegistro
     // payees left out), named in the month's court journal, and in January the payroll itself
     // as a supplier of the run's entity.
     static LayoutQuery query(const RunContext &run);
-    static FornecedorRegistro fromRecord(const QSqlRecord &record);
-    // The checks of one row of the query, logged with sequence 10.
+    // The values cut to their fields go to cut when given.
+    static FornecedorRegistro fromRecord(const QSqlRecord &record, CutValues *cut = nullptr);
+    // The checks of one row of the query, logged with sequence 10, the values cut last.
     static void check(const QSqlRecord &record, LayoutScope &scope);
     // The register checks that come before the rows: each entity must be a supplier, and no
     // document may be held by two suppliers.

@@ -6,6 +6,7 @@
 #include "sagres/RunContext.h"
 #include "sagres/documents/CommitmentElements.h"
 #include "sagres/documents/CommitmentRules.h"
+#include "sagres/documents/CutValues.h"
 #include "sagres/documents/RecordFields.h"
 #include "sagres/documents/RestosInscritosQuery.h"
 #include "util/DateRoutines.h"
@@ -94,7 +95,10 @@ void RestosInscritos::check(const QSqlRecord &r, LayoutScope &scope)
                     kWhereExpense);
     }
     v.processYear = process.year;
-    v.description = rules::description(text(r, "PRODU"));
+    CutValues cut;
+    v.description = rules::description(text(r, "PRODU"), &cut);
+    if (!cut.isEmpty())
+        scope.error(kSeq, kTipo, nempg, cut.message(), kWhereExpense);
     m_values = v;
     checkCodes(r, scope, nature);
 }

@@ -3,6 +3,7 @@
 #include "sagres/DocumentWriter.h"
 #include "sagres/LayoutScope.h"
 #include "sagres/RunContext.h"
+#include "sagres/documents/CutValues.h"
 #include "sagres/documents/InsertionFilter.h"
 #include "sagres/documents/RecordFields.h"
 #include "sagres/documents/TermElements.h"
@@ -76,6 +77,24 @@ void UnidadeOrcamentaria::error(LayoutScope &scope, const QSqlRecord &record,
                 message, where);
 }
 
+QString UnidadeOrcamentaria::unitName(const QSqlRecord &record, CutValues *cut)
+{
+    CutValues unused;
+    return (cut ? *cut : unused)
+        .fit(util::LIMPA_TEXTO(fields::text(record, "NOME")), 50, QStringLiteral("NOME"));
+}
+
+void UnidadeOrcamentaria::checkNameFits(const QSqlRecord &record, LayoutScope &scope)
+{
+    CutValues cut;
+    unitName(record, &cut);
+    if (!cut.isEmpty()) {
+        error(scope, record, cut.message(),
+              QStringLiteral("ABREVIE O NOME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA "
+                             "DESPESA"));
+    }
+}
+
 bool UnidadeOrcamentaria::checkUnitExists(const QSqlRecord &r, LayoutScope &scope)
 {
     const QString unit = fields::text(r, "UNIDADE");
@@ -111,6 +130,7 @@ void UnidadeOrcamentaria::check(const QSqlRecord &r, LayoutScope &scope)
               QStringLiteral("INFORME NO MENU \"CADASTROS AUXILIARES\" > \"CADASTRO DE GESTORES "
                              "(VERIFIQUE SE AS DATAS ESTÃO NO EXERCICIO)\""));
     }
+    checkNameFits(r, scope);
 }
 
 void UnidadeOrcamentaria::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &run)
@@ -119,8 +139,7 @@ void UnidadeOrcamentaria::write(const QSqlRecord &r, DocumentWriter &doc, const 
     doc.beginElement(QStringLiteral("UnidadeOrcamentaria"));
     doc.textElement(QStringLiteral("codigoUnidOrcamentaria"),
                     util::CODIGO_XML(text(r, "UNIDADE"), 6));
-    doc.textElement(QStringLiteral("nomeUnidOrcamentaria"),
-                    util::LIMPA_TEXTO(text(r, "NOME")).left(50));
+    doc.textElement(QStringLiteral("nomeUnidOrcamentaria"), unitName(r));
     doc.textElement(QStringLiteral("cpfGestor"), util::CODIGO_XML(text(r, "CPF"), 11));
     terms::writeAppointmentAct(doc, run.exerciseYear, fields::date(r, "DATAGESTOR"));
     doc.endElement();

@@ -4,6 +4,8 @@
 
 namespace zolt::sagres {
 
+class CutValues;
+
 // Budget units of the year, of carried-over commitments and of open payables, with their
 // manager (exercise years up to 2014).
 class UnidadeOrcamentaria : public Layout
@@ -22,6 +24,10 @@ protected:
     static bool checkUnitExists(const QSqlRecord &record, LayoutScope &scope);
     static void error(LayoutScope &scope, const QSqlRecord &record, const QString &message,
                       const QString &where);
+    // nomeUnidOrcamentaria: the name cleaned and cut to the court's 50 characters.
+    static QString unitName(const QSqlRecord &record, CutValues *cut = nullptr);
+    // Logs a name the court receives cut.
+    static void checkNameFits(const QSqlRecord &record, LayoutScope &scope);
 };
 
 } // namespace zolt::sagres

@@ -47,7 +47,8 @@ std::optional<LayoutQuery> UnidadeOrcamentaria2015::query(const RunContext &run)
 
 void UnidadeOrcamentaria2015::check(const QSqlRecord &record, LayoutScope &scope)
 {
-    checkUnitExists(record, scope);
+    if (checkUnitExists(record, scope))
+        checkNameFits(record, scope);
 }
 
 void UnidadeOrcamentaria2015::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &)
@@ -56,8 +57,7 @@ void UnidadeOrcamentaria2015::write(const QSqlRecord &r, DocumentWriter &doc, co
     doc.beginElement(QStringLiteral("UnidadeOrcamentaria"));
     doc.textElement(QStringLiteral("codigoUnidOrcamentaria"),
                     util::CODIGO_XML(text(r, "UNIDADE"), 6));
-    doc.textElement(QStringLiteral("nomeUnidOrcamentaria"),
-                    util::LIMPA_TEXTO(text(r, "NOME")).left(50));
+    doc.textElement(QStringLiteral("nomeUnidOrcamentaria"), unitName(r));
     doc.endElement();
 }
 
