@@ -101,7 +101,7 @@ void TFConfereSaldo::searchEntity()
     TFrmPesquisaEmpresa search(m_db, this);
     if (search.exec() != 1 || !search.chosen())
         return;
-    const relationships::EntityChoice entity = *search.chosen();
+    const sagres::EntityChoice entity = *search.chosen();
     m_entity->setText(QString::number(entity.EMPRESA));
     m_entityName->setText(entity.NOME);
     if (!entity.courtCode().isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relationships/EntitySearch.h"
+#include "sagres/EntitySearch.h"
 
 #include <QDialog>
 #include <optional>
@@ -19,14 +19,14 @@ public:
     // Lists the entities at once; throws data::DatabaseError when they cannot be read.
     explicit TFrmPesquisaEmpresa(const QSqlDatabase &db, QWidget *parent = nullptr);
 
-    std::optional<relationships::EntityChoice> chosen() const { return m_search.current(); }
+    std::optional<sagres::EntityChoice> chosen() const { return m_search.current(); }
     QCheckBox *showAll() const { return m_showAll; }
     QTableView *grid() const { return m_grid; }
 
 private:
     void reopen();
 
-    relationships::EntitySearch m_search;
+    sagres::EntitySearch m_search;
     QCheckBox *m_showAll = nullptr;
     QTableView *m_grid = nullptr;
 };

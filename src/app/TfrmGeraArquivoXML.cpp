@@ -12,8 +12,8 @@
 #include "app/TfrmOpenDiretorio.h"
 #include "data/DatabaseError.h"
 #include "data/Tdm.h"
-#include "relationships/EntitySearch.h"
 #include "report/ReportClient.h"
+#include "sagres/EntitySearch.h"
 #include "sagres/GenerationError.h"
 #include "sagres/GenerationParameters.h"
 #include "sagres/GenerationRun.h"
@@ -430,7 +430,7 @@ void TfrmGeraArquivoXML::pickEntity()
         applyEntity(*choice);
 }
 
-void TfrmGeraArquivoXML::applyEntity(const relationships::EntityChoice &choice)
+void TfrmGeraArquivoXML::applyEntity(const sagres::EntityChoice &choice)
 {
     const GenerationForm::EntityInputs inputs = GenerationForm::entityChosen(
         choice.EMPRESA, choice.NOME, choice.courtCode(), choice.TIPO, m_edUnidade->text());
@@ -455,8 +455,8 @@ bool TfrmGeraArquivoXML::resolveTypedEntity()
     m_resolving = true;
     bool numeric = false;
     const int code = typed.toInt(&numeric);
-    const auto choice = numeric ? relationships::EntitySearch::find(m_tdm.Conexao(), code)
-                                : std::optional<relationships::EntityChoice>();
+    const auto choice = numeric ? sagres::EntitySearch::find(m_tdm.Conexao(), code)
+                                : std::optional<sagres::EntityChoice>();
     if (choice) {
         applyEntity(*choice);
     } else {

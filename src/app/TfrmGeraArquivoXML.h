@@ -25,12 +25,10 @@ class IPCASP;
 namespace zolt::data {
 class Tdm;
 }
-namespace zolt::relationships {
-struct EntityChoice;
-}
 namespace zolt::sagres {
+struct EntityChoice;
 class GenerationRun;
-}
+} // namespace zolt::sagres
 namespace zolt::shell {
 class Prompter;
 }
@@ -65,7 +63,7 @@ public:
     void pickFolder();
     void imprimirErros();
     // What the entity picker does with its answer.
-    void applyEntity(const relationships::EntityChoice &choice);
+    void applyEntity(const sagres::EntityChoice &choice);
     // A code typed by hand resolves as the picker's answer does; false (after the message)
     // when it names no entity.
     bool resolveTypedEntity();

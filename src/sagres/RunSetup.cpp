@@ -1,7 +1,7 @@
 #include "sagres/RunSetup.h"
 
 #include "data/SqlGateway.h"
-#include "relationships/EntitySearch.h"
+#include "sagres/EntitySearch.h"
 #include "shell/config/DatabaseFileTest.h"
 #include "shell/config/PathResolver.h"
 
@@ -31,8 +31,7 @@ QString RunSetup::exerciseYear(const QSqlDatabase &db, const QString &iniYear)
 std::optional<GenerationForm::EntityInputs> RunSetup::entity(const QSqlDatabase &db, int empresa,
                                                              const QString &currentUnit)
 {
-    const std::optional<relationships::EntityChoice> choice =
-        relationships::EntitySearch::find(db, empresa);
+    const std::optional<EntityChoice> choice = EntitySearch::find(db, empresa);
     if (!choice)
         return std::nullopt;
     return GenerationForm::entityChosen(choice->EMPRESA, choice->NOME, choice->courtCode(),

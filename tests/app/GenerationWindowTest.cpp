@@ -9,7 +9,7 @@
 #include "cli/ExitCode.h"
 #include "data/Tdm.h"
 #include "demo/DemoFaults.h"
-#include "relationships/EntitySearch.h"
+#include "sagres/EntitySearch.h"
 #include "sagres/GenerationParameters.h"
 #include "sagres/GenerationRun.h"
 #include "shell/ScriptedPrompter.h"
@@ -130,7 +130,7 @@ protected:
     // The inputs of a delivery of the city hall, its entity as the picker gives it.
     void fillInputs(TfrmGeraArquivoXML *w, int monthItem, const QString &out)
     {
-        w->applyEntity(*relationships::EntitySearch::find(db(), 1));
+        w->applyEntity(*sagres::EntitySearch::find(db(), 1));
         w->cboMesSAGRES()->setCurrentIndex(monthItem);
         w->edContador()->setText(QStringLiteral("11144477735"));
         w->edGestor()->setText(QStringLiteral("52998224725"));
@@ -458,7 +458,7 @@ TEST_F(GenerationWindow, TypedEntityCodeResolvesLikeTheSearch)
     TfrmGeraArquivoXML *w = openWindow();
     ASSERT_NE(w, nullptr);
     fillInputs(w, 1, folder(QStringLiteral("typed")));
-    const auto chamber = relationships::EntitySearch::find(db(), 2);
+    const auto chamber = sagres::EntitySearch::find(db(), 2);
     ASSERT_TRUE(chamber.has_value());
     w->edEmpresa()->setText(QStringLiteral("2"));
     EXPECT_TRUE(w->resolveTypedEntity());

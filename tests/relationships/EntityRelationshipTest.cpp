@@ -1,7 +1,7 @@
 #include "relationships/EntityRelationship.h"
 #include "data/FirebirdConnection.h"
 #include "data/SchemaScripts.h"
-#include "relationships/EntitySearch.h"
+#include "sagres/EntitySearch.h"
 #include "shell/ScriptedPrompter.h"
 #include "support/SuiteDatabaseTest.h"
 
@@ -12,6 +12,7 @@
 
 using namespace zolt;
 using namespace zolt::relationships;
+using sagres::EntitySearch;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "relationships/EntitySearch.h"
+#include "sagres/EntitySearch.h"
 
-namespace zolt::relationships {
+namespace zolt::sagres {
 
 namespace {
 const QString kSelect = QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP, TIPO FROM TABEMPRESA");
@@ -43,4 +43,4 @@ std::optional<EntityChoice> EntitySearch::find(const QSqlDatabase &db, int empre
                         rows.value(0, QStringLiteral("TIPO")).toString().trimmed()};
 }
 
-} // namespace zolt::relationships
+} // namespace zolt::sagres

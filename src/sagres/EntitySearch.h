@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <optional>
 
-namespace zolt::relationships {
+namespace zolt::sagres {
 
 // An entity as the entity search hands it to its caller.
 struct EntityChoice
@@ -42,4 +42,4 @@ private:
     data::DataSet m_rows;
 };
 
-} // namespace zolt::relationships
+} // namespace zolt::sagres
