@@ -2,7 +2,7 @@
 
 #include "app/ReportPreviewDialog.h"
 #include "app/WaitSplash.h"
-#include "report/ErrorReport.h"
+#include "sagres/ErrorReport.h"
 #include "shell/Prompter.h"
 #include "util/DataPacket.h"
 
@@ -20,7 +20,7 @@ std::unique_ptr<ReportPreviewDialog> ErrorReportCommand::prepare(const report::R
     QApplication::processEvents();
     try {
         const report::ReportDocument document =
-            report::ErrorReport::fromFile(programFolder, client);
+            sagres::ErrorReport::fromFile(programFolder, client);
         return std::make_unique<ReportPreviewDialog>(document, prompter, parent);
     } catch (const util::DataPacketError &error) {
         splash.close();

@@ -1,5 +1,5 @@
-#include "report/ErrorReport.h"
-#include "FixedMeasure.h"
+#include "sagres/ErrorReport.h"
+#include "report/FixedMeasure.h"
 #include "report/ReportLayouter.h"
 #include "support/TempDir.h"
 #include "util/DataPacket.h"
@@ -8,6 +8,7 @@
 
 using namespace zolt;
 using namespace zolt::report;
+using zolt::sagres::ErrorReport;
 
 namespace {
 ReportClient client()

@@ -1,6 +1,14 @@
-#include "report/ErrorReport.h"
+#include "sagres/ErrorReport.h"
 
-namespace zolt::report {
+namespace zolt::sagres {
+
+using report::Orientation;
+using report::ReportCell;
+using report::ReportClient;
+using report::ReportColumn;
+using report::ReportDocument;
+using report::ReportLine;
+using report::ReportRow;
 
 namespace {
 ReportCell labelled(const QString &label, const QString &text, int span, bool wrap)
@@ -14,7 +22,7 @@ ReportCell labelled(const QString &label, const QString &text, int span, bool wr
 }
 } // namespace
 
-ReportDocument ErrorReport::build(const sagres::ErrorLog &log, const ReportClient &client)
+ReportDocument ErrorReport::build(const ErrorLog &log, const ReportClient &client)
 {
     ReportDocument document;
     document.orientation = Orientation::Portrait;
@@ -28,7 +36,7 @@ ReportDocument ErrorReport::build(const sagres::ErrorLog &log, const ReportClien
                         ReportColumn{QString(), 2, Qt::AlignLeft, false}};
     document.ruleBetweenRows = true;
     // The entries come in the log's own order: group (SEQ), then key (ID).
-    for (const sagres::ErrorEntry &entry : log.entries()) {
+    for (const ErrorEntry &entry : log.entries()) {
         ReportRow row;
         row.lines.append(ReportLine{{labelled(QStringLiteral("TIPO: "), entry.TIPO, 1, false),
                                      labelled(QStringLiteral("ID: "), entry.ID, 1, false)}});
@@ -42,7 +50,7 @@ ReportDocument ErrorReport::build(const sagres::ErrorLog &log, const ReportClien
 
 ReportDocument ErrorReport::fromFile(const QString &programFolder, const ReportClient &client)
 {
-    return build(sagres::ErrorLog::load(programFolder), client);
+    return build(ErrorLog::load(programFolder), client);
 }
 
-} // namespace zolt::report
+} // namespace zolt::sagres
