@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres/CheckReportSink.h"
+#include "sagres/checks/CheckReportSink.h"
 
 class QWidget;
 

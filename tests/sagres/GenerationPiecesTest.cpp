@@ -1,4 +1,3 @@
-#include "sagres/CheckContext.h"
 #include "sagres/CourtTables.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/GenerationEnvironment.h"
@@ -7,6 +6,7 @@
 #include "sagres/RunContext.h"
 #include "sagres/RunPreparation.h"
 #include "sagres/SuiteLookup.h"
+#include "sagres/checks/CheckContext.h"
 #include "shell/ScriptedPrompter.h"
 #include "shell/config/IniFile.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
-#include "sagres/DatabaseChecks.h"
+#include "sagres/checks/DatabaseChecks.h"
 
-#include "sagres/CheckContext.h"
 #include "sagres/SuiteLookup.h"
+#include "sagres/checks/CheckContext.h"
 
 namespace zolt::sagres {
 

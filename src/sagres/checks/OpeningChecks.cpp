@@ -1,12 +1,12 @@
-#include "sagres/OpeningChecks.h"
+#include "sagres/checks/OpeningChecks.h"
 
-#include "sagres/CheckContext.h"
 #include "sagres/CourtTables.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/RunContext.h"
 #include "sagres/SuiteLookup.h"
-#include "sagres/VerificaContas.h"
-#include "sagres/VerificaRP.h"
+#include "sagres/checks/CheckContext.h"
+#include "sagres/checks/VerificaContas.h"
+#include "sagres/checks/VerificaRP.h"
 #include "util/TextRoutines.h"
 
 namespace zolt::sagres {

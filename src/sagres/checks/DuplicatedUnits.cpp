@@ -1,9 +1,9 @@
-#include "sagres/DuplicatedUnits.h"
+#include "sagres/checks/DuplicatedUnits.h"
 
-#include "sagres/CheckContext.h"
-#include "sagres/CheckReport.h"
 #include "sagres/RunContext.h"
 #include "sagres/SuiteLookup.h"
+#include "sagres/checks/CheckContext.h"
+#include "sagres/checks/CheckReport.h"
 
 namespace zolt::sagres {
 

@@ -1,8 +1,8 @@
-#include "sagres/JournalChecks.h"
+#include "sagres/checks/JournalChecks.h"
 
-#include "sagres/CheckContext.h"
 #include "sagres/RunContext.h"
 #include "sagres/SuiteLookup.h"
+#include "sagres/checks/CheckContext.h"
 
 namespace zolt::sagres {
 

@@ -1,4 +1,4 @@
-#include "sagres/VerificaContas.h"
+#include "sagres/checks/VerificaContas.h"
 
 #include "sagres/SuiteLookup.h"
 #include "util/DocumentValues.h"

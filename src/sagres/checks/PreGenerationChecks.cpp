@@ -1,14 +1,14 @@
-#include "sagres/PreGenerationChecks.h"
+#include "sagres/checks/PreGenerationChecks.h"
 
-#include "sagres/BudgetChecks.h"
-#include "sagres/CheckContext.h"
-#include "sagres/DatabaseChecks.h"
-#include "sagres/InputChecks.h"
-#include "sagres/JournalChecks.h"
-#include "sagres/OpeningChecks.h"
-#include "sagres/PaymentChecks.h"
-#include "sagres/RegisterChecks.h"
-#include "sagres/UnitChecks.h"
+#include "sagres/checks/BudgetChecks.h"
+#include "sagres/checks/CheckContext.h"
+#include "sagres/checks/DatabaseChecks.h"
+#include "sagres/checks/InputChecks.h"
+#include "sagres/checks/JournalChecks.h"
+#include "sagres/checks/OpeningChecks.h"
+#include "sagres/checks/PaymentChecks.h"
+#include "sagres/checks/RegisterChecks.h"
+#include "sagres/checks/UnitChecks.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
-#include "sagres/BudgetChecks.h"
+#include "sagres/checks/BudgetChecks.h"
 
-#include "sagres/CheckContext.h"
-#include "sagres/CheckReport.h"
 #include "sagres/RunContext.h"
 #include "sagres/SuiteLookup.h"
+#include "sagres/checks/CheckContext.h"
+#include "sagres/checks/CheckReport.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "sagres/UnitChecks.h"
+#include "sagres/checks/UnitChecks.h"
 
-#include "sagres/CheckContext.h"
-#include "sagres/CheckReport.h"
-#include "sagres/DuplicatedUnits.h"
 #include "sagres/RunContext.h"
 #include "sagres/SuiteLookup.h"
+#include "sagres/checks/CheckContext.h"
+#include "sagres/checks/CheckReport.h"
+#include "sagres/checks/DuplicatedUnits.h"
 
 namespace zolt::sagres {
 

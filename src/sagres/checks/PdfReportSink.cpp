@@ -1,11 +1,11 @@
-#include "sagres/PdfReportSink.h"
+#include "sagres/checks/PdfReportSink.h"
 
 #include "report/FontTextMeasure.h"
 #include "report/ReportError.h"
 #include "report/ReportLayouter.h"
 #include "report/ReportRenderer.h"
-#include "sagres/CheckReport.h"
 #include "sagres/RunPreparation.h"
+#include "sagres/checks/CheckReport.h"
 
 #include <QDir>
 #include <QGuiApplication>

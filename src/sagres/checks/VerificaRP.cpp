@@ -1,4 +1,4 @@
-#include "sagres/VerificaRP.h"
+#include "sagres/checks/VerificaRP.h"
 
 #include "sagres/SuiteLookup.h"
 

@@ -1,10 +1,10 @@
-#include "sagres/RegisterChecks.h"
+#include "sagres/checks/RegisterChecks.h"
 
-#include "sagres/CheckContext.h"
 #include "sagres/CourtTables.h"
 #include "sagres/GenerationEnvironment.h"
 #include "sagres/GenerationInputs.h"
 #include "sagres/SuiteLookup.h"
+#include "sagres/checks/CheckContext.h"
 
 namespace zolt::sagres {
 

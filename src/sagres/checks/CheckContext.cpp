@@ -1,12 +1,12 @@
-#include "sagres/CheckContext.h"
+#include "sagres/checks/CheckContext.h"
 
 #include "report/ReportClient.h"
-#include "sagres/CheckReport.h"
-#include "sagres/CheckReportSink.h"
 #include "sagres/GenerationInputs.h"
 #include "sagres/RunContext.h"
 #include "sagres/RunPreparation.h"
 #include "sagres/SuiteLookup.h"
+#include "sagres/checks/CheckReport.h"
+#include "sagres/checks/CheckReportSink.h"
 
 namespace zolt::sagres {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres/CheckVerdict.h"
+#include "sagres/checks/CheckVerdict.h"
 
 namespace zolt::sagres {
 

@@ -1,9 +1,9 @@
-#include "sagres/InputChecks.h"
+#include "sagres/checks/InputChecks.h"
 
-#include "sagres/CheckContext.h"
 #include "sagres/GenerationEnvironment.h"
 #include "sagres/GenerationInputs.h"
 #include "sagres/SuiteLookup.h"
+#include "sagres/checks/CheckContext.h"
 #include "shell/config/NativePath.h"
 #include "util/CpfCnpj.h"
 #include "util/TextRoutines.h"

@@ -1,4 +1,4 @@
-#include "sagres/CheckReport.h"
+#include "sagres/checks/CheckReport.h"
 
 #include <QDate>
 #include <cmath>

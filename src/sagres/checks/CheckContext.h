@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report/ReportDocument.h"
-#include "sagres/CheckVerdict.h"
+#include "sagres/checks/CheckVerdict.h"
 #include "shell/Prompter.h"
 
 #include <QString>
