@@ -14,10 +14,10 @@
 #include "app/TfrmCaminhoNotas.h"
 #include "app/TfrmContaCorrentePI.h"
 #include "app/TfrmGeraArquivoXML.h"
-#include "corrections/CollectorPathSetting.h"
 #include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 #include "data/Tdm.h"
+#include "settings/CollectorPathSetting.h"
 #include "shell/ExternalPrograms.h"
 #include "shell/LaunchContract.h"
 #include "shell/config/ConfigError.h"
@@ -59,10 +59,10 @@ std::optional<QString> pickBudgetUnit(const QSqlDatabase &db, QWidget *parent)
     return codes.value(int(items.indexOf(chosen)));
 }
 
-corrections::CollectorPathSetting collectorSetting(const config::ImplementationSettings &settings)
+settings::CollectorPathSetting collectorSetting(const config::ImplementationSettings &settings)
 {
-    return corrections::CollectorPathSetting::fromSettings(settings,
-                                                           config::ConfigLocator::programFolder());
+    return settings::CollectorPathSetting::fromSettings(settings,
+                                                        config::ConfigLocator::programFolder());
 }
 
 // The user the suite launched the program for (the launch contract was checked at start-up).

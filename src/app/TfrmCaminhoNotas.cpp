@@ -12,7 +12,7 @@
 
 namespace zolt::app {
 
-TfrmCaminhoNotas::TfrmCaminhoNotas(corrections::CollectorPathSetting setting,
+TfrmCaminhoNotas::TfrmCaminhoNotas(settings::CollectorPathSetting setting,
                                    shell::Prompter &prompter, QWidget *parent)
     : QDialog(parent), m_setting(std::move(setting)), m_prompter(prompter)
 {

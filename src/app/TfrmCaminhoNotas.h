@@ -1,6 +1,6 @@
 #pragma once
 
-#include "corrections/CollectorPathSetting.h"
+#include "settings/CollectorPathSetting.h"
 
 #include <QDialog>
 #include <functional>
@@ -17,7 +17,7 @@ public:
     // Asks for the batch file; empty when the user gives up.
     using FileAsker = std::function<QString(QWidget *parent, const QString &current)>;
 
-    TfrmCaminhoNotas(corrections::CollectorPathSetting setting, shell::Prompter &prompter,
+    TfrmCaminhoNotas(settings::CollectorPathSetting setting, shell::Prompter &prompter,
                      QWidget *parent = nullptr);
 
     void setFileAsker(FileAsker asker) { m_askFile = std::move(asker); }
@@ -26,7 +26,7 @@ public:
     bool save();
 
 private:
-    corrections::CollectorPathSetting m_setting;
+    settings::CollectorPathSetting m_setting;
     shell::Prompter &m_prompter;
     FileAsker m_askFile;
     QLineEdit *m_path = nullptr;

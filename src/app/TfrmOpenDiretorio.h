@@ -1,6 +1,6 @@
 #pragma once
 
-#include "corrections/FolderChooser.h"
+#include "settings/FolderChooser.h"
 
 #include <QDialog>
 #include <functional>
@@ -35,7 +35,7 @@ public:
     void sair();
 
 private:
-    corrections::FolderChooser m_chooser;
+    settings::FolderChooser m_chooser;
     NameAsker m_askName;
     QFileSystemModel *m_model = nullptr;
     QTreeView *m_tree = nullptr;

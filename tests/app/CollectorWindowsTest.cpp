@@ -24,8 +24,8 @@ QPushButton *button(QWidget &window, const QString &text)
 TEST(CollectorWindowsTest, CollectorPathWindowShowsBrowsesAndSaves)
 {
     test::TempDir dir;
-    const corrections::CollectorPathSetting setting(dir.path(), QStringLiteral("TCEPICOLETOR.ini"),
-                                                    QStringLiteral("C:\\padrao.bat"));
+    const settings::CollectorPathSetting setting(dir.path(), QStringLiteral("TCEPICOLETOR.ini"),
+                                                 QStringLiteral("C:\\padrao.bat"));
     setting.write(QStringLiteral("C:\\antigo\\ValidadorSagres.bat"));
     shell::ScriptedPrompter prompter;
     app::TfrmCaminhoNotas window(setting, prompter);

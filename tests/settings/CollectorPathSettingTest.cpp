@@ -1,4 +1,4 @@
-#include "corrections/CollectorPathSetting.h"
+#include "settings/CollectorPathSetting.h"
 #include "shell/ScriptedPrompter.h"
 #include "shell/config/IniFile.h"
 #include "support/TempDir.h"
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace zolt;
-using namespace zolt::corrections;
+using namespace zolt::settings;
 
 namespace {
 const QString kDefault = QStringLiteral("C:\\ValidadorSagres2015\\ValidadorSagres.bat");

@@ -1,4 +1,4 @@
-#include "corrections/FolderChooser.h"
+#include "settings/FolderChooser.h"
 #include "shell/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace zolt;
-using namespace zolt::corrections;
+using namespace zolt::settings;
 
 namespace {
 const QString kInvalid = QStringLiteral("Diretório Selecionado Não Existe ou Caminho Inválido!");

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace zolt::corrections {
+namespace zolt::settings {
 
 // The folder chooser's logic: the selected folder as the status bar shows it (always ending
 // in a separator), creating and removing folders there, and the choice handed to the caller.
@@ -43,4 +43,4 @@ private:
     QString m_chosen;
 };
 
-} // namespace zolt::corrections
+} // namespace zolt::settings

@@ -8,7 +8,7 @@ namespace zolt::config {
 class ImplementationSettings;
 }
 
-namespace zolt::corrections {
+namespace zolt::settings {
 
 // Where the court's collector (its batch file) is installed: key FILETESTE2015 of section PATH
 // in the collector parameter file of the program folder.
@@ -39,4 +39,4 @@ private:
     QString m_default;
 };
 
-} // namespace zolt::corrections
+} // namespace zolt::settings

@@ -1,9 +1,9 @@
-#include "corrections/FolderChooser.h"
+#include "settings/FolderChooser.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace zolt::corrections {
+namespace zolt::settings {
 
 namespace {
 const QString kInvalidFolder =
@@ -89,4 +89,4 @@ bool FolderChooser::choose()
     return true;
 }
 
-} // namespace zolt::corrections
+} // namespace zolt::settings

@@ -1,4 +1,4 @@
-#include "corrections/CollectorPathSetting.h"
+#include "settings/CollectorPathSetting.h"
 
 #include "shell/config/ConfigError.h"
 #include "shell/config/ImplementationSettings.h"
@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace zolt::corrections {
+namespace zolt::settings {
 
 namespace {
 const QString kSection = QStringLiteral("PATH");
@@ -68,4 +68,4 @@ bool CollectorPathSetting::save(const QString &path, shell::Prompter &prompter) 
     return true;
 }
 
-} // namespace zolt::corrections
+} // namespace zolt::settings
