@@ -116,7 +116,7 @@ void TFConfereSaldo::visualizar()
 {
     AccountBalanceCheck::Request request{m_account->text(), m_entity->text(), m_unit->text(),
                                          m_consolidated->isChecked()};
-    const bool found = m_logic.visualizar(request);
+    const bool found = m_logic.view(request);
     m_model->setRowCount(0);
     for (const AccountBalanceCheck::Row &row : m_logic.rows()) {
         m_model->appendRow({new QStandardItem(row.movimento.toString()),

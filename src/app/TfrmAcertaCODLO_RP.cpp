@@ -36,12 +36,12 @@ TfrmAcertaCODLO_RP::TfrmAcertaCODLO_RP(const QSqlDatabase &db, shell::Prompter &
     QPushButton *back = nullptr;
     layout->addLayout(analysisButtons(QStringLiteral("Analisar Restos *"), analyse, correct, back));
     connect(analyse, &QPushButton::clicked, this, [this] {
-        if (m_logic.analisar())
+        if (m_logic.analyse())
             m_tabs->setCurrentIndex(1);
         showLists();
     });
     connect(correct, &QPushButton::clicked, this, [this] {
-        m_logic.corrigir();
+        m_logic.correct();
         showLists();
     });
     connect(back, &QPushButton::clicked, this, &QDialog::reject);

@@ -39,11 +39,11 @@ TfrmAcertaContaBancariaTipo::TfrmAcertaContaBancariaTipo(const QSqlDatabase &db,
     QPushButton *back = nullptr;
     layout->addLayout(analysisButtons(QStringLiteral("Analisar Contas *"), analyse, correct, back));
     connect(analyse, &QPushButton::clicked, this, [this] {
-        m_logic.analisar();
+        m_logic.analyse();
         showList();
     });
     connect(correct, &QPushButton::clicked, this, [this] {
-        m_logic.corrigir();
+        m_logic.correct();
         showList();
     });
     connect(back, &QPushButton::clicked, this, &QDialog::reject);

@@ -98,22 +98,22 @@ TfrmAcertaFornecedorPI::TfrmAcertaFornecedorPI(const QSqlDatabase &db, shell::Pr
     connect(m_name, &QLineEdit::returnPressed, this, &TfrmAcertaFornecedorPI::filtrar);
     connect(m_cpfCnpj, &QLineEdit::returnPressed, this, &TfrmAcertaFornecedorPI::filtrar);
     connect(all, &QPushButton::clicked, this, [this] {
-        if (!m_logic.alterarTodas(m_reference->currentText()))
+        if (!m_logic.changeAll(m_reference->currentText()))
             m_reference->setFocus();
     });
-    connect(save, &QPushButton::clicked, this, [this] { m_logic.salvar(); });
+    connect(save, &QPushButton::clicked, this, [this] { m_logic.save(); });
     connect(back, &QPushButton::clicked, this, &TfrmAcertaFornecedorPI::reject);
     resize(900, 560);
 }
 
 void TfrmAcertaFornecedorPI::filtrar()
 {
-    m_logic.filtrar(m_name->text(), m_cpfCnpj->text());
+    m_logic.filter(m_name->text(), m_cpfCnpj->text());
 }
 
 void TfrmAcertaFornecedorPI::reject()
 {
-    m_logic.voltar();
+    m_logic.revert();
     QDialog::reject();
 }
 

@@ -69,16 +69,16 @@ QWidget *TfrmAcerto::group(Register which, const QString &title, const QString &
     });
     connect(run, &QPushButton::clicked, this, [this, which, code, reference] {
         if (reference->currentText().isEmpty()) {
-            m_logic.executar(which, QString(), code->text());
+            m_logic.run(which, QString(), code->text());
             reference->setFocus();
             return;
         }
         if (code->text().trimmed().isEmpty()) {
-            m_logic.executar(which, reference->currentText(), QString());
+            m_logic.run(which, reference->currentText(), QString());
             code->setFocus();
             return;
         }
-        m_logic.executar(which, reference->currentText(), code->text());
+        m_logic.run(which, reference->currentText(), code->text());
     });
     return box;
 }

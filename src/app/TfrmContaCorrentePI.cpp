@@ -69,23 +69,23 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(const QSqlDatabase &db, shell::Prompter
     connect(filter, &QPushButton::clicked, this, &TfrmContaCorrentePI::filtrar);
     connect(m_account, &QLineEdit::returnPressed, this, &TfrmContaCorrentePI::filtrar);
     connect(diary, &QPushButton::clicked, this, [this] {
-        m_prompter.message(m_logic.diario(m_grid->currentIndex().row()), QString(),
+        m_prompter.message(m_logic.accountDetails(m_grid->currentIndex().row()), QString(),
                            shell::MessageIcon::None);
     });
-    connect(all, &QPushButton::clicked, this, [this] { m_logic.alterarTodas(m_date->date()); });
-    connect(save, &QPushButton::clicked, this, [this] { m_logic.salvar(); });
+    connect(all, &QPushButton::clicked, this, [this] { m_logic.changeAll(m_date->date()); });
+    connect(save, &QPushButton::clicked, this, [this] { m_logic.save(); });
     connect(back, &QPushButton::clicked, this, &TfrmContaCorrentePI::reject);
     resize(900, 560);
 }
 
 void TfrmContaCorrentePI::filtrar()
 {
-    m_logic.filtrar(m_account->text(), m_logic.entityOfItem(m_entity->currentIndex()));
+    m_logic.filter(m_account->text(), m_logic.entityOfItem(m_entity->currentIndex()));
 }
 
 void TfrmContaCorrentePI::reject()
 {
-    m_logic.voltar();
+    m_logic.revert();
     QDialog::reject();
 }
 

@@ -53,7 +53,7 @@ int check(const OptionParser &parser, QTextStream &out, QTextStream &err)
     // "Nothing found" only once every input passed the window's checks; an incomplete
     // account is bad input like a missing entity.
     const bool complete = util::SO_NUMEROS(request.account).size() > 8;
-    if (!balance.visualizar(request))
+    if (!balance.view(request))
         return balance.rows().isEmpty() && complete && !request.entity.isEmpty() &&
                        !request.unit.isEmpty() && !type.isEmpty()
                    ? ExitCode::NothingToExport

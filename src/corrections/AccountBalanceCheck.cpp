@@ -90,7 +90,7 @@ bool AccountBalanceCheck::validate(const Request &request)
     return true;
 }
 
-bool AccountBalanceCheck::visualizar(const Request &request)
+bool AccountBalanceCheck::view(const Request &request)
 {
     m_rows.clear();
     if (!validate(request))

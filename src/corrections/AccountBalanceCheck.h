@@ -39,7 +39,7 @@ public:
 
     // "&Visualizar Resultado": validates, queries and tells the user. Returns whether rows were
     // found; rows() holds them.
-    bool visualizar(const Request &request);
+    bool view(const Request &request);
     const QList<Row> &rows() const { return m_rows; }
 
     // The query on its own: detail rows by MOVIMENTO, BALCO, then the total row. The account

@@ -52,7 +52,7 @@ void BankAccountSendReference::load(const QString &where, const QVariantList &bi
     m_rows.setCaption(QStringLiteral("NOME"), QStringLiteral("ENTIDADE"));
 }
 
-void BankAccountSendReference::filtrar(const QString &account, int entity)
+void BankAccountSendReference::filter(const QString &account, int entity)
 {
     QString where = QStringLiteral(" WHERE C.CONTA CONTAINING ?");
     QVariantList binds{account};
@@ -63,7 +63,7 @@ void BankAccountSendReference::filtrar(const QString &account, int entity)
     load(where, binds);
 }
 
-bool BankAccountSendReference::alterarTodas(const QDate &date)
+bool BankAccountSendReference::changeAll(const QDate &date)
 {
     if (!date.isValid()) {
         m_prompter.message(QStringLiteral("Data Inválida!"), QStringLiteral("Atenção"),
@@ -75,29 +75,29 @@ bool BankAccountSendReference::alterarTodas(const QDate &date)
     return true;
 }
 
-bool BankAccountSendReference::salvar()
+bool BankAccountSendReference::save()
 {
     return saveSendReferences(m_rows, m_prompter, [](const QVariantMap &key) {
         return QStringLiteral("Conta ") + key.value(QStringLiteral("CONTA")).toString().trimmed();
     });
 }
 
-QString BankAccountSendReference::diarioText(const QString &conta, const QString &agencia)
+QString BankAccountSendReference::accountDetailsText(const QString &account, const QString &branch)
 {
-    const QString last = util::ULTIMO_CARACTER(conta);
+    const QString last = util::ULTIMO_CARACTER(account);
     const bool blank = last.isEmpty() || last == QLatin1String(" ");
-    const QString number = blank ? QString() : util::SO_NUMEROS(conta.chopped(1));
-    return QStringLiteral("CONTA: ") + conta + QStringLiteral("\r\rAGENCIA: ") +
-           util::AGENCIA_SEM_DIGITO(agencia) + QStringLiteral("\rCONTA_XML: ") + number +
+    const QString number = blank ? QString() : util::SO_NUMEROS(account.chopped(1));
+    return QStringLiteral("CONTA: ") + account + QStringLiteral("\r\rAGENCIA: ") +
+           util::AGENCIA_SEM_DIGITO(branch) + QStringLiteral("\rCONTA_XML: ") + number +
            QStringLiteral("\rDIGITO: ") + util::upperAscii(last);
 }
 
-QString BankAccountSendReference::diario(int row) const
+QString BankAccountSendReference::accountDetails(int row) const
 {
     if (row < 0 || row >= m_rows.rowCount())
         return QString();
-    return diarioText(m_rows.value(row, QStringLiteral("CONTA")).toString(),
-                      m_rows.value(row, QStringLiteral("AGENCIA")).toString());
+    return accountDetailsText(m_rows.value(row, QStringLiteral("CONTA")).toString(),
+                              m_rows.value(row, QStringLiteral("AGENCIA")).toString());
 }
 
 } // namespace zolt::corrections

@@ -25,17 +25,17 @@ public:
     // Show: the entity items and every account.
     void open();
     // Filtrar: accounts whose number contains the text, of the entity when above 0.
-    void filtrar(const QString &account, int entity);
+    void filter(const QString &account, int entity);
     // "Alterar Todas": the date on every listed account (pending). False with an invalid date.
-    bool alterarTodas(const QDate &date);
+    bool changeAll(const QDate &date);
     // "&Salvar".
-    bool salvar();
+    bool save();
     // "&Voltar": drops the pending changes.
-    void voltar() { m_rows.cancelUpdates(); }
+    void revert() { m_rows.cancelUpdates(); }
 
     // "Diário" of a row: the account as the journal stores it.
-    QString diario(int row) const;
-    static QString diarioText(const QString &conta, const QString &agencia);
+    QString accountDetails(int row) const;
+    static QString accountDetailsText(const QString &account, const QString &branch);
 
 private:
     void load(const QString &where, const QVariantList &binds);

@@ -20,7 +20,7 @@ void BankAccountTypeCorrection::noneListed()
                        QStringLiteral("Atenção"), shell::MessageIcon::Information);
 }
 
-void BankAccountTypeCorrection::analisar()
+void BankAccountTypeCorrection::analyse()
 {
     m_differences = OpeningBankTypeAnalysis::analyse(m_db);
     if (m_differences.isEmpty()) {
@@ -31,7 +31,7 @@ void BankAccountTypeCorrection::analisar()
                        QStringLiteral("Atenção"), shell::MessageIcon::Information);
 }
 
-std::optional<CorrectionReport> BankAccountTypeCorrection::corrigir()
+std::optional<CorrectionReport> BankAccountTypeCorrection::correct()
 {
     if (m_differences.isEmpty()) {
         noneListed();

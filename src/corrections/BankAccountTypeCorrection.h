@@ -19,12 +19,12 @@ public:
     BankAccountTypeCorrection(const QSqlDatabase &db, shell::Prompter &prompter);
 
     // "Analisar Contas *".
-    void analisar();
+    void analyse();
     const QList<Difference> &differences() const { return m_differences; }
 
     // "&Executar Correção". Returns what changed, or nothing when there was nothing to do or
     // the correction failed (then nothing was kept and the user was told which row failed).
-    std::optional<CorrectionReport> corrigir();
+    std::optional<CorrectionReport> correct();
 
     // Writes the register's type on the opening rows of every difference, in one transaction;
     // the old type is matched as stored, so rows without a type are corrected too. Throws

@@ -111,7 +111,7 @@ CarriedOverUnitCorrection::CarriedOverUnitCorrection(const QSqlDatabase &db,
 {
 }
 
-bool CarriedOverUnitCorrection::analisar()
+bool CarriedOverUnitCorrection::analyse()
 {
     m_result = OpeningUnitAnalysis::analyse(m_db);
     if (!m_result.differences.isEmpty())
@@ -128,7 +128,7 @@ bool CarriedOverUnitCorrection::analisar()
     return !m_result.notFound.isEmpty();
 }
 
-std::optional<CorrectionReport> CarriedOverUnitCorrection::corrigir()
+std::optional<CorrectionReport> CarriedOverUnitCorrection::correct()
 {
     if (m_result.isEmpty()) {
         m_prompter.message(QStringLiteral("Não Existem Correções para Fazer!"), kAttention,
@@ -155,7 +155,7 @@ std::optional<CorrectionReport> CarriedOverUnitCorrection::corrigir()
         return std::nullopt;
     }
     showCorrectionDone(m_prompter, *report);
-    analisar();
+    analyse();
     return report;
 }
 

@@ -20,13 +20,13 @@ public:
     CarriedOverUnitCorrection(const QSqlDatabase &db, shell::Prompter &prompter);
 
     // "Analisar Restos *". Returns true when the not-found tab is to be shown.
-    bool analisar();
+    bool analyse();
     const Result &result() const { return m_result; }
 
     // "&Executar Correção": asks about each list, corrects in one transaction, tells what
     // changed and analyses again. Nothing when there was nothing to do, both answers were No
     // or the correction failed (then nothing was kept).
-    std::optional<CorrectionReport> corrigir();
+    std::optional<CorrectionReport> correct();
 
     // The correction itself. Units: the execution's unit on the opening rows (IE 1) of the
     // commitment of the same entity, year and number that carry the old unit. Missing

@@ -56,8 +56,8 @@ QStringList RegisterSendReference::references() const
         client.rows.isEmpty() ? QString() : client.rows.first().value(0).toString().trimmed());
 }
 
-std::optional<CorrectionReport>
-RegisterSendReference::executar(Register which, const QString &reference, const QString &code)
+std::optional<CorrectionReport> RegisterSendReference::run(Register which, const QString &reference,
+                                                           const QString &code)
 {
     const Target target = targetOf(which);
     if (reference.trimmed().isEmpty()) {

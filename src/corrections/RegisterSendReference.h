@@ -32,8 +32,8 @@ public:
 
     // "Executar" of a group box: reference is an item of references(), code the key typed.
     // Returns what changed, or nothing when a message stopped it.
-    std::optional<CorrectionReport> executar(Register which, const QString &reference,
-                                             const QString &code);
+    std::optional<CorrectionReport> run(Register which, const QString &reference,
+                                        const QString &code);
 
     static Lookup lookup(Register which);
     // Rows of a lookup: the base query alone, or with the column containing the text.

@@ -28,7 +28,7 @@ void SupplierSendReference::load(const QString &sql, const QVariantList &binds)
         m_rows.setReadOnly(field.name, field.name.toUpper() != QLatin1String("REF"));
 }
 
-void SupplierSendReference::filtrar(const QString &name, const QString &cpfCnpj)
+void SupplierSendReference::filter(const QString &name, const QString &cpfCnpj)
 {
     QString sql = QStringLiteral("SELECT * FROM SAGRES_FORNECEDOR WHERE REF IS NOT NULL");
     QVariantList binds;
@@ -43,7 +43,7 @@ void SupplierSendReference::filtrar(const QString &name, const QString &cpfCnpj)
     load(sql + QStringLiteral(" ORDER BY REF, NOME"), binds);
 }
 
-bool SupplierSendReference::alterarTodas(const QString &reference)
+bool SupplierSendReference::changeAll(const QString &reference)
 {
     if (reference.trimmed().isEmpty()) {
         m_prompter.message(QStringLiteral("Referência Inválida!"), QStringLiteral("Atenção"),
@@ -55,7 +55,7 @@ bool SupplierSendReference::alterarTodas(const QString &reference)
     return true;
 }
 
-bool SupplierSendReference::salvar()
+bool SupplierSendReference::save()
 {
     return saveSendReferences(m_rows, m_prompter, [](const QVariantMap &key) {
         return QStringLiteral("Fornecedor ") +

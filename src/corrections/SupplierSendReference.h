@@ -22,11 +22,11 @@ public:
     // Show: every supplier, by reference and name.
     void open();
     // Filtrar: suppliers with a reference whose CPF/CNPJ and name contain the boxes' texts.
-    void filtrar(const QString &name, const QString &cpfCnpj);
+    void filter(const QString &name, const QString &cpfCnpj);
     // "Alterar Todas". False (and a warning) with an empty reference.
-    bool alterarTodas(const QString &reference);
-    bool salvar();
-    void voltar() { m_rows.cancelUpdates(); }
+    bool changeAll(const QString &reference);
+    bool save();
+    void revert() { m_rows.cancelUpdates(); }
 
 private:
     void load(const QString &sql, const QVariantList &binds);

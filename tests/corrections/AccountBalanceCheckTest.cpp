@@ -160,7 +160,7 @@ TEST_F(AccountBalanceCheckTest, SumsEqualAnIndependentSumForEachRestriction)
         SCOPED_TRACE(c.name);
         m_prompter.clear();
         AccountBalanceCheck window(db(), m_prompter);
-        ASSERT_TRUE(window.visualizar(c.request));
+        ASSERT_TRUE(window.view(c.request));
         EXPECT_EQ(shown(window.rows()), expected(c.included));
         EXPECT_EQ(m_prompter.texts(),
                   QStringList{QStringLiteral("Resultado Apurado com Sucesso!")});
@@ -205,7 +205,7 @@ TEST_F(AccountBalanceCheckTest, ValidationsInOrder)
     for (const Case &c : cases) {
         m_prompter.clear();
         AccountBalanceCheck window(db(), m_prompter);
-        EXPECT_FALSE(window.visualizar(c.request));
+        EXPECT_FALSE(window.view(c.request));
         EXPECT_TRUE(window.rows().isEmpty());
         EXPECT_EQ(m_prompter.texts(), QStringList{c.message});
     }

@@ -172,10 +172,10 @@ TEST_F(OpeningCorrectionsTest, BankCorrectionRewritesNullTypesAndOnlyOpeningRows
 {
     bankFixture();
     BankAccountTypeCorrection window(db(), m_prompter);
-    window.analisar();
+    window.analyse();
     EXPECT_EQ(m_prompter.texts().value(0),
               QStringLiteral("Analise Concluída com Sucesso, Veja as Diferênças!"));
-    const std::optional<CorrectionReport> report = window.corrigir();
+    const std::optional<CorrectionReport> report = window.correct();
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->updated(BankAccountTypeCorrection::kindText()), 3);
     EXPECT_TRUE(report->notCorrected().isEmpty());
@@ -197,9 +197,9 @@ TEST_F(OpeningCorrectionsTest, BankCorrectionFailureKeepsNothingAndNamesTheAccou
     exec(QStringLiteral("INSERT INTO TESTE_FALHA (CHAVE) VALUES ('00000022222')"));
     const QStringList before = bankTypes();
     BankAccountTypeCorrection window(db(), m_prompter);
-    window.analisar();
+    window.analyse();
     m_prompter.clear();
-    EXPECT_FALSE(window.corrigir().has_value());
+    EXPECT_FALSE(window.correct().has_value());
     EXPECT_EQ(bankTypes(), before);
     ASSERT_EQ(m_prompter.shown().size(), 1);
     const QString text = m_prompter.shown().first().text;
@@ -218,8 +218,8 @@ TEST_F(OpeningCorrectionsTest, BankWithoutDifferencesSaysSo)
     journalBank(1, 1, 1, QStringLiteral("001"), QStringLiteral("000772"),
                 QStringLiteral("00000012345"), QStringLiteral("6"), QString());
     BankAccountTypeCorrection window(db(), m_prompter);
-    window.analisar();
-    EXPECT_FALSE(window.corrigir().has_value());
+    window.analyse();
+    EXPECT_FALSE(window.correct().has_value());
     EXPECT_EQ(m_prompter.texts(),
               (QStringList{QStringLiteral("Nenhuma Conta Bancária Listada para Correção!"),
                            QStringLiteral("Nenhuma Conta Bancária Listada para Correção!")}));
@@ -248,11 +248,11 @@ TEST_F(OpeningCorrectionsTest, UnitCorrectionStaysInsideTheEntityAndDeletesBalan
 {
     payablesFixture();
     CarriedOverUnitCorrection window(db(), m_prompter);
-    EXPECT_TRUE(window.analisar());
+    EXPECT_TRUE(window.analyse());
     m_prompter.clear();
     m_prompter.queueAnswer(1);
     m_prompter.queueAnswer(1);
-    const std::optional<CorrectionReport> report = window.corrigir();
+    const std::optional<CorrectionReport> report = window.correct();
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->updated(CarriedOverUnitCorrection::unitKind()), 3);
     EXPECT_EQ(report->deleted(CarriedOverUnitCorrection::deleted63Kind()), 2);
@@ -275,10 +275,10 @@ TEST_F(OpeningCorrectionsTest, UnitCorrectionFailureInTheDeletionsUndoesTheUnits
     exec(QStringLiteral("INSERT INTO TESTE_FALHA (CHAVE) VALUES ('000900')"));
     const QStringList before = payableRows();
     CarriedOverUnitCorrection window(db(), m_prompter);
-    window.analisar();
+    window.analyse();
     m_prompter.clear();
     m_prompter.setDefaultAnswer(1);
-    EXPECT_FALSE(window.corrigir().has_value());
+    EXPECT_FALSE(window.correct().has_value());
     EXPECT_EQ(payableRows(), before);
     const QString text = m_prompter.texts().last();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Correção Cancelada"))) << text.toStdString();
@@ -290,10 +290,10 @@ TEST_F(OpeningCorrectionsTest, UnitCorrectionAsksForEachListAndDoesOnlyWhatWasAc
 {
     payablesFixture();
     CarriedOverUnitCorrection window(db(), m_prompter);
-    window.analisar();
+    window.analyse();
     m_prompter.queueAnswer(1); // units: yes
     m_prompter.queueAnswer(0); // deletions: no
-    const std::optional<CorrectionReport> report = window.corrigir();
+    const std::optional<CorrectionReport> report = window.correct();
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->deleted(CarriedOverUnitCorrection::deleted63Kind()), 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE NDOC = '000900'")),

@@ -63,12 +63,12 @@ TEST_F(SendReferenceTest, BankAccountsChangeAllOnlyTheFilteredAndSaveTogether)
               (QStringList{QStringLiteral("00 - CONSOLIDADO"), QStringLiteral("01 - PREFEITURA"),
                            QStringLiteral("02 - CAMARA")}));
     EXPECT_EQ(window.dataSet().rowCount(), 3);
-    window.filtrar(QStringLiteral("102"), window.entityOfItem(1));
+    window.filter(QStringLiteral("102"), window.entityOfItem(1));
     ASSERT_EQ(window.dataSet().rowCount(), 1);
-    EXPECT_FALSE(window.alterarTodas(QDate()));
+    EXPECT_FALSE(window.changeAll(QDate()));
     EXPECT_EQ(m_prompter.texts(), QStringList{QStringLiteral("Data Inválida!")});
-    ASSERT_TRUE(window.alterarTodas(QDate(2016, 5, 1)));
-    EXPECT_TRUE(window.salvar());
+    ASSERT_TRUE(window.changeAll(QDate(2016, 5, 1)));
+    EXPECT_TRUE(window.save());
     EXPECT_EQ(m_prompter.texts().last(), kSaved);
     const QString date = QDate(2016, 5, 1).toString(Qt::ISODate);
     const QString january = QDate(2016, 1, 1).toString(Qt::ISODate);
@@ -84,8 +84,8 @@ TEST_F(SendReferenceTest, RefusedSavesKeepNothingAndNameTheRow)
     const QStringList before = accountDates();
     BankAccountSendReference accounts(db(), m_prompter);
     accounts.open();
-    ASSERT_TRUE(accounts.alterarTodas(QDate(2016, 6, 1)));
-    EXPECT_FALSE(accounts.salvar());
+    ASSERT_TRUE(accounts.changeAll(QDate(2016, 6, 1)));
+    EXPECT_FALSE(accounts.save());
     EXPECT_EQ(accountDates(), before);
     EXPECT_TRUE(accounts.dataSet().hasPendingChanges());
     QString text = m_prompter.texts().last();
@@ -94,8 +94,8 @@ TEST_F(SendReferenceTest, RefusedSavesKeepNothingAndNameTheRow)
 
     SupplierSendReference suppliers(db(), m_prompter);
     suppliers.open();
-    ASSERT_TRUE(suppliers.alterarTodas(QStringLiteral("05.2016")));
-    EXPECT_FALSE(suppliers.salvar());
+    ASSERT_TRUE(suppliers.changeAll(QStringLiteral("05.2016")));
+    EXPECT_FALSE(suppliers.save());
     EXPECT_EQ(rows(QStringLiteral("SELECT REF FROM SAGRES_FORNECEDOR ORDER BY CPFCNPJ")),
               (QStringList{QStringLiteral("03.2016"), QStringLiteral("03.2016")}));
     text = m_prompter.texts().last();
@@ -108,12 +108,12 @@ TEST_F(SendReferenceTest, SuppliersMoveToAnotherMonth)
     window.open();
     EXPECT_EQ(window.references().first(), QStringLiteral("01.2016"));
     EXPECT_EQ(window.references().last(), QStringLiteral("12.2016"));
-    window.filtrar(QStringLiteral("beta"), QString());
+    window.filter(QStringLiteral("beta"), QString());
     ASSERT_EQ(window.dataSet().rowCount(), 1);
-    EXPECT_FALSE(window.alterarTodas(QString()));
+    EXPECT_FALSE(window.changeAll(QString()));
     EXPECT_EQ(m_prompter.texts(), QStringList{QStringLiteral("Referência Inválida!")});
-    ASSERT_TRUE(window.alterarTodas(QStringLiteral("05.2016")));
-    EXPECT_TRUE(window.salvar());
+    ASSERT_TRUE(window.changeAll(QStringLiteral("05.2016")));
+    EXPECT_TRUE(window.save());
     EXPECT_EQ(rows(QStringLiteral("SELECT CPFCNPJ, REF FROM SAGRES_FORNECEDOR ORDER BY CPFCNPJ")),
               (QStringList{QStringLiteral("11111111111|03.2016"),
                            QStringLiteral("22222222000199|05.2016")}));
@@ -147,7 +147,7 @@ TEST_F(SendReferenceTest, RegisterToolSetsTheFirstDayOfTheMonth)
     EXPECT_EQ(window.references().value(2), QStringLiteral("03.2016"));
     for (const Case &c : cases) {
         m_prompter.clear();
-        const auto report = window.executar(c.which, c.reference, c.code);
+        const auto report = window.run(c.which, c.reference, c.code);
         EXPECT_EQ(report.has_value(), c.message.startsWith(QStringLiteral("Operação")));
         EXPECT_EQ(m_prompter.texts(), QStringList{c.message});
         EXPECT_EQ(
@@ -156,7 +156,7 @@ TEST_F(SendReferenceTest, RegisterToolSetsTheFirstDayOfTheMonth)
     }
     m_prompter.clear();
     exec(QStringLiteral("INSERT INTO TESTE_FALHA (CHAVE) VALUES ('0002')"));
-    EXPECT_FALSE(window.executar(R::Programa, QStringLiteral("04.2016"), QStringLiteral("0002")));
+    EXPECT_FALSE(window.run(R::Programa, QStringLiteral("04.2016"), QStringLiteral("0002")));
     EXPECT_TRUE(m_prompter.texts().value(0).startsWith(
         QStringLiteral("Ocorreram Alguns Erros, Operação Cancelada")));
     EXPECT_TRUE(m_prompter.texts().value(0).contains(QStringLiteral("TABPROGRAMA 0002")));
@@ -169,8 +169,8 @@ TEST_F(SendReferenceTest, JanuaryRunSeesReferencesItWouldUndo)
     EXPECT_TRUE(sagres::CorrectedReferences::find(lookup, QStringLiteral("2016")).isEmpty());
     exec(QStringLiteral("UPDATE SAGRES_FORNECEDOR SET REF = '03.2016'"));
     RegisterSendReference tool(db(), m_prompter);
-    ASSERT_TRUE(tool.executar(RegisterSendReference::Register::Programa, QStringLiteral("04.2016"),
-                              QStringLiteral("0002")));
+    ASSERT_TRUE(tool.run(RegisterSendReference::Register::Programa, QStringLiteral("04.2016"),
+                         QStringLiteral("0002")));
     // A row the suite registered on another day of a later month is sent in January anyway.
     exec(QStringLiteral("UPDATE DESCON SET DT_INSERIR = '2016-03-10' WHERE CONTA = '10211-1'"));
     const QList<sagres::CorrectedReferences::Count> found =
@@ -186,10 +186,10 @@ TEST_F(SendReferenceTest, JanuaryRunSeesReferencesItWouldUndo)
 
 TEST(BankAccountDiary, ShowsTheAccountAsTheJournalStoresIt)
 {
-    EXPECT_EQ(
-        BankAccountSendReference::diarioText(QStringLiteral("30455-x"), QStringLiteral("0772-3")),
-        QStringLiteral("CONTA: 30455-x\r\rAGENCIA: 00772\rCONTA_XML: 30455\rDIGITO: X"));
-    EXPECT_EQ(
-        BankAccountSendReference::diarioText(QStringLiteral("30455 "), QStringLiteral("0772-3")),
-        QStringLiteral("CONTA: 30455 \r\rAGENCIA: 00772\rCONTA_XML: \rDIGITO:  "));
+    EXPECT_EQ(BankAccountSendReference::accountDetailsText(QStringLiteral("30455-x"),
+                                                           QStringLiteral("0772-3")),
+              QStringLiteral("CONTA: 30455-x\r\rAGENCIA: 00772\rCONTA_XML: 30455\rDIGITO: X"));
+    EXPECT_EQ(BankAccountSendReference::accountDetailsText(QStringLiteral("30455 "),
+                                                           QStringLiteral("0772-3")),
+              QStringLiteral("CONTA: 30455 \r\rAGENCIA: 00772\rCONTA_XML: \rDIGITO:  "));
 }
