@@ -190,7 +190,7 @@ void TFM9::showTitle(int row)
 
 void TFM9::filtrar()
 {
-    if (!m_logic.filtrar(m_entities->currentText()))
+    if (!m_logic.filter(m_entities->currentText()))
         return;
     setWindowTitle(m_logic.filteredCaption());
     refresh();

@@ -125,7 +125,7 @@ void RevenueRelationship::readEntities()
     }
 }
 
-bool RevenueRelationship::filtrar(const QString &entityItem)
+bool RevenueRelationship::filter(const QString &entityItem)
 {
     const QString number = entityItem.left(2).trimmed();
     if (number.isEmpty()) {

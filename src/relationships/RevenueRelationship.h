@@ -43,7 +43,7 @@ public:
     void open();
     // "Filtrar" with the chosen entity item ("00 - CONSOLIDADO", "03 - FUNDO ..."). False
     // (after the message) when no entity is chosen.
-    bool filtrar(const QString &entityItem);
+    bool filter(const QString &entityItem);
     QStringList entityItems() const { return m_entityItems; }
     // Whether the last opening proposed codes that are not saved yet.
     bool hasProposals() const { return m_proposals > 0; }

@@ -86,14 +86,14 @@ TEST_F(RevenueRelationshipTest, FiltrarKeepsOneEntityAndProposesByTheOpeningRule
     window.open();
     EXPECT_EQ(window.entityItems(), (QStringList{"00 - CONSOLIDADO", "01 - PREFEITURA MUNICIPAL",
                                                  "03 - FUNDO DE SAÚDE"}));
-    ASSERT_TRUE(window.filtrar(window.entityItems().at(2)));
+    ASSERT_TRUE(window.filter(window.entityItems().at(2)));
     // The empty code gets the revenue's digits, not CODRE with its dots.
     EXPECT_EQ(onScreen(window.dataSet()), QStringLiteral("2=11120800,7=17210102"));
     EXPECT_EQ(stored(kRevenueCodes), kAsStored);
 
-    ASSERT_TRUE(window.filtrar(window.entityItems().at(0)));
+    ASSERT_TRUE(window.filter(window.entityItems().at(0)));
     EXPECT_EQ(window.dataSet().rowCount(), 6);
-    EXPECT_FALSE(window.filtrar(QStringLiteral("   ")));
+    EXPECT_FALSE(window.filter(QStringLiteral("   ")));
     EXPECT_EQ(m_prompter.texts(), QStringList{RevenueRelationship::chooseEntityText()});
 }
 
