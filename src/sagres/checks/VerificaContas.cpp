@@ -82,7 +82,7 @@ QList<VerificaContas::Difference> VerificaContas::differences(const QList<Accoun
     return result;
 }
 
-bool VerificaContas::verifica(const SuiteLookup &lookup)
+bool VerificaContas::passes(const SuiteLookup &lookup)
 {
     return differences(readRegister(lookup), readJournal(lookup)).isEmpty();
 }

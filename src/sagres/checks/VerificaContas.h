@@ -51,7 +51,7 @@ public:
                                          const QList<JournalAccount> &journal);
 
     // True when no opening entry differs from the register.
-    static bool verifica(const SuiteLookup &lookup);
+    static bool passes(const SuiteLookup &lookup);
 };
 
 } // namespace zolt::sagres

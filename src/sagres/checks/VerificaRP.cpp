@@ -56,7 +56,7 @@ QList<VerificaRP::OpeningEntry> VerificaRP::unmatched(const QList<Commitment> &c
     return result;
 }
 
-bool VerificaRP::verifica(const SuiteLookup &lookup)
+bool VerificaRP::passes(const SuiteLookup &lookup)
 {
     return unmatched(readCommitments(lookup), readOpeningEntries(lookup)).isEmpty();
 }

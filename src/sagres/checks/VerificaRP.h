@@ -39,7 +39,7 @@ public:
                                          const QList<OpeningEntry> &entries);
 
     // True when every opening entry has its commitment.
-    static bool verifica(const SuiteLookup &lookup);
+    static bool passes(const SuiteLookup &lookup);
 };
 
 } // namespace zolt::sagres
