@@ -14,14 +14,14 @@ namespace {
 
 // The filters stored in the plan database name the account column with a marker; the callers'
 // queries call it BALCO.
-QString filtroComBalco(QString filtro)
+QString withBalcoColumn(QString filter)
 {
-    return filtro.replace(QLatin1String("/*CONTA*/"), QLatin1String("BALCO"));
+    return filter.replace(QLatin1String("/*CONTA*/"), QLatin1String("BALCO"));
 }
 
-bool isOneOf(const QString &estado, std::initializer_list<const char *> estados)
+bool isOneOf(const QString &estado, std::initializer_list<const char *> states)
 {
-    for (const char *uf : estados) {
+    for (const char *uf : states) {
         if (estado == QLatin1String(uf))
             return true;
     }
@@ -46,9 +46,9 @@ TPCASP::TPCASP(const QString &estado, const QString &exercicio,
     if (!FDataAccess)
         throw PCASPError(QStringLiteral("Plano de contas criado sem acesso aos dados."));
     FCunsultaUtilizaPcasp = true;
-    const PCASPResultTable cliente =
+    const PCASPResultTable client =
         FDataAccess->ConsultaSistema(QStringLiteral("select pcasp from cadcli"));
-    FPCASPAtivo = firstText(cliente) == QLatin1String("S");
+    FPCASPAtivo = firstText(client) == QLatin1String("S");
     CarregaEstado();
 }
 
@@ -58,29 +58,29 @@ std::unique_ptr<IPCASP> TPCASP::Create(const QString &estado, const QString &exe
     return std::make_unique<TPCASP>(estado, exercicio, std::move(dataAccess));
 }
 
-bool TPCASP::anteriorA2014(std::initializer_list<const char *> estados) const
+bool TPCASP::before2014In(std::initializer_list<const char *> states) const
 {
-    return isOneOf(FEstado, estados) && exerciseYear(FExercicio) < 2014;
+    return isOneOf(FEstado, states) && exerciseYear(FExercicio) < 2014;
 }
 
 void TPCASP::CarregaEstado()
 {
-    const PCASPResultTable estado = FDataAccess->ConsultaPCASP(
+    const PCASPResultTable stateRow = FDataAccess->ConsultaPCASP(
         QStringLiteral("select UTILIZA_RECEITA_PADRAO,UTILIZA_DESPESA_PADRAO,"
                        "UTILIZA_PLANO_PADRAO from ESTADOS_PCASP where uf = ") +
         quotedSql(FEstado));
     // A state without a row reads every flag as empty: its own tables apply.
-    const auto padrao = [&estado](const char *coluna) {
-        return !estado.isEmpty() && estado.text(0, QLatin1String(coluna)) == QLatin1String("S");
+    const auto flagSet = [&stateRow](const char *column) {
+        return !stateRow.isEmpty() && stateRow.text(0, QLatin1String(column)) == QLatin1String("S");
     };
     const QString sp = QStringLiteral("SP");
 
     // Before 2014 these states kept the default plan's revenue and expense tables.
-    const bool tabelasPadrao = anteriorA2014({"RR", "PI", "PB"});
-    F_UF_RECEITA = (tabelasPadrao || padrao("UTILIZA_RECEITA_PADRAO")) ? sp : FEstado;
-    F_UF_DESPESA = (tabelasPadrao || padrao("UTILIZA_DESPESA_PADRAO")) ? sp : FEstado;
+    const bool defaultTables = before2014In({"RR", "PI", "PB"});
+    F_UF_RECEITA = (defaultTables || flagSet("UTILIZA_RECEITA_PADRAO")) ? sp : FEstado;
+    F_UF_DESPESA = (defaultTables || flagSet("UTILIZA_DESPESA_PADRAO")) ? sp : FEstado;
 
-    FUtilizaPlanoPadrao = anteriorA2014({"RR", "PI", "PB", "PE"}) || padrao("UTILIZA_PLANO_PADRAO");
+    FUtilizaPlanoPadrao = before2014In({"RR", "PI", "PB", "PE"}) || flagSet("UTILIZA_PLANO_PADRAO");
     F_UF_PLANO = FUtilizaPlanoPadrao ? sp : FEstado;
 }
 
@@ -97,10 +97,10 @@ bool TPCASP::CalculaUtilizaPcasp() const
 {
     if (FExercicio == QLatin1String("2014") && FEstado == QLatin1String("PA") && FPCASPAtivo)
         return true;
-    const PCASPResultTable inicio = FDataAccess->ConsultaPCASP(
+    const PCASPResultTable firstYear = FDataAccess->ConsultaPCASP(
         QStringLiteral("select exerc_inicial from ESTADOS_PCASP where uf = ") + quotedSql(FEstado));
     // Compared as texts: a state without a first year has always used the PCASP.
-    return firstText(inicio) <= FExercicio;
+    return firstText(firstYear) <= FExercicio;
 }
 
 bool TPCASP::UtilizaEstruturaEstadual() const
@@ -128,57 +128,57 @@ int TPCASP::DigitosSubdesdobro(const QString &uf) const
 
 std::unique_ptr<IPCASPDespesaResult> TPCASP::GetDespesa(const QString &catec) const
 {
-    const QString codigo = TCatec(catec).ToString(ufFromCode(FEstado));
-    const PCASPResultTable linhas = FDataAccess->ConsultaPCASP(
-        QStringLiteral("select * from TABCATEC where CATEC = ") + quotedSql(codigo) +
+    const QString code = TCatec(catec).ToString(ufFromCode(FEstado));
+    const PCASPResultTable rows = FDataAccess->ConsultaPCASP(
+        QStringLiteral("select * from TABCATEC where CATEC = ") + quotedSql(code) +
         QStringLiteral(" and uf = ") + quotedSql(F_UF_DESPESA) + QStringLiteral(" and ano = ") +
         quotedSql(FExercicio) + QLatin1Char(' '));
     auto result = std::make_unique<TPCASPDespesaResult>();
-    if (!linhas.isEmpty()) {
-        result->SetFiltroDebito(filtroComBalco(linhas.text(0, QStringLiteral("EMPENHO_DEBITO"))));
-        result->SetFiltroCredito(filtroComBalco(linhas.text(0, QStringLiteral("EMPENHO_CREDITO"))));
-        result->SetContaDebito(linhas.text(0, QStringLiteral("CONTA_VARIACAO")));
-        result->SetContaCredito(linhas.text(0, QStringLiteral("CONTA_COMPETEN")));
+    if (!rows.isEmpty()) {
+        result->SetFiltroDebito(withBalcoColumn(rows.text(0, QStringLiteral("EMPENHO_DEBITO"))));
+        result->SetFiltroCredito(withBalcoColumn(rows.text(0, QStringLiteral("EMPENHO_CREDITO"))));
+        result->SetContaDebito(rows.text(0, QStringLiteral("CONTA_VARIACAO")));
+        result->SetContaCredito(rows.text(0, QStringLiteral("CONTA_COMPETEN")));
     }
     return result;
 }
 
 std::unique_ptr<IPCASPReceitaResult> TPCASP::GetReceita(const QString &codre) const
 {
-    QString codigo = TCodre(codre).ToString(ufFromCode(FEstado));
-    codigo.remove(QLatin1Char('.'));
-    const PCASPResultTable linhas = FDataAccess->ConsultaPCASP(
-        QStringLiteral("select * from tabreceita where codre = ") + quotedSql(codigo) +
+    QString code = TCodre(codre).ToString(ufFromCode(FEstado));
+    code.remove(QLatin1Char('.'));
+    const PCASPResultTable rows = FDataAccess->ConsultaPCASP(
+        QStringLiteral("select * from tabreceita where codre = ") + quotedSql(code) +
         QStringLiteral(" and uf = ") + quotedSql(F_UF_RECEITA) + QStringLiteral(" and ano = ") +
         quotedSql(FExercicio) + QLatin1Char(' '));
     auto result = std::make_unique<TPCASPReceitaResult>();
-    if (!linhas.isEmpty()) {
+    if (!rows.isEmpty()) {
         result->SetFILTRO_BALCO_PATRIM_V(
-            filtroComBalco(linhas.text(0, QStringLiteral("FILTRO_VARIACAO"))));
+            withBalcoColumn(rows.text(0, QStringLiteral("FILTRO_VARIACAO"))));
         result->SetFILTRO_BALCO_PATRIM_C(
-            filtroComBalco(linhas.text(0, QStringLiteral("FILTRO_COMPETEN"))));
-        result->SetCONTA_BALCO_PATRIM_V(linhas.text(0, QStringLiteral("CONTA_VARIACAO")));
-        result->SetCONTA_BALCO_PATRIM_C(linhas.text(0, QStringLiteral("CONTA_COMPETEN")));
+            withBalcoColumn(rows.text(0, QStringLiteral("FILTRO_COMPETEN"))));
+        result->SetCONTA_BALCO_PATRIM_V(rows.text(0, QStringLiteral("CONTA_VARIACAO")));
+        result->SetCONTA_BALCO_PATRIM_C(rows.text(0, QStringLiteral("CONTA_COMPETEN")));
     }
     return result;
 }
 
 QString TPCASP::ContaContrapartida(const QString &conta) const
 {
-    const QString anoAnterior = QString::number(exerciseYear(FExercicio) - 1);
-    const PCASPResultTable grupos = FDataAccess->ConsultaPCASP(
+    const QString previousYear = QString::number(exerciseYear(FExercicio) - 1);
+    const PCASPResultTable groups = FDataAccess->ConsultaPCASP(
         QStringLiteral("select GRUPO,CONTA,D_C from GRUPO where EVENTO='8.13-22' AND CONTA "
                        "LIKE '2%' AND ANO=") +
-        quotedSql(anoAnterior) + QStringLiteral(" AND UF = ") + quotedSql(F_UF_PLANO) +
+        quotedSql(previousYear) + QStringLiteral(" AND UF = ") + quotedSql(F_UF_PLANO) +
         QStringLiteral(" ORDER BY GRUPO"));
-    const QString contaCol = QStringLiteral("CONTA");
-    for (int row = 0; row < grupos.rowCount(); ++row) {
-        if (grupos.text(row, contaCol) != conta)
+    const QString accountColumn = QStringLiteral("CONTA");
+    for (int row = 0; row < groups.rowCount(); ++row) {
+        if (groups.text(row, accountColumn) != conta)
             continue;
-        if (grupos.text(row, QStringLiteral("D_C")) != QLatin1String("D"))
+        if (groups.text(row, QStringLiteral("D_C")) != QLatin1String("D"))
             return QString();
         // A debit's counterpart is the next account of the event; the last one is its own.
-        return grupos.text(row + 1 < grupos.rowCount() ? row + 1 : row, contaCol);
+        return groups.text(row + 1 < groups.rowCount() ? row + 1 : row, accountColumn);
     }
     return QString();
 }
@@ -190,12 +190,12 @@ std::optional<QVariant> TPCASP::FragmentoContaCorrente(int tipo, const QString &
 
 QVariant TPCASP::DadosArquivoAuxiliar(const QString &nome) const
 {
-    const PCASPResultTable arquivo = FDataAccess->ConsultaPCASP(
+    const PCASPResultTable file = FDataAccess->ConsultaPCASP(
         QStringLiteral("select codigo,dados from arq_aux where nomearq = ") +
         quotedSql(nome.toUpper()));
-    if (arquivo.isEmpty())
+    if (file.isEmpty())
         return QVariant();
-    return arquivo.value(0, QStringLiteral("dados"));
+    return file.value(0, QStringLiteral("dados"));
 }
 
 } // namespace zolt::pcasp

@@ -37,7 +37,7 @@ private:
     void CarregaEstado();
     bool CalculaUtilizaPcasp() const;
     // States whose tables before 2014 were the default plan's.
-    bool anteriorA2014(std::initializer_list<const char *> estados) const;
+    bool before2014In(std::initializer_list<const char *> states) const;
 
     std::shared_ptr<IPCASPDataAccess> FDataAccess;
     bool FPCASPAtivo = false;
