@@ -119,11 +119,11 @@ void TFConfereSaldo::visualizar()
     const bool found = m_logic.view(request);
     m_model->setRowCount(0);
     for (const AccountBalanceCheck::Row &row : m_logic.rows()) {
-        m_model->appendRow({new QStandardItem(row.movimento.toString()),
-                            new QStandardItem(row.balco.trimmed()),
-                            new QStandardItem(AccountBalanceCheck::formatMoney(row.debit)),
-                            new QStandardItem(AccountBalanceCheck::formatMoney(row.credi)),
-                            new QStandardItem(AccountBalanceCheck::formatMoney(row.saldoConta))});
+        m_model->appendRow(
+            {new QStandardItem(row.movimento.toString()), new QStandardItem(row.balco.trimmed()),
+             new QStandardItem(AccountBalanceCheck::formatMoney(row.debit)),
+             new QStandardItem(AccountBalanceCheck::formatMoney(row.credi)),
+             new QStandardItem(AccountBalanceCheck::formatMoney(row.accountBalance))});
     }
     if (!found && m_entity->text().trimmed().isEmpty())
         m_entity->setFocus();

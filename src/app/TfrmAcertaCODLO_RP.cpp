@@ -54,13 +54,13 @@ void TfrmAcertaCODLO_RP::showLists()
     for (const auto &d : m_logic.result().differences)
         m_differences->appendRow({new QStandardItem(d.empenho),
                                   new QStandardItem(QString::number(d.ano)),
-                                  new QStandardItem(d.codlo), new QStandardItem(d.codloDiario)});
+                                  new QStandardItem(d.codlo), new QStandardItem(d.journalCodlo)});
     m_notFound->setRowCount(0);
     for (const auto &nf : m_logic.result().notFound)
-        m_notFound->appendRow({new QStandardItem(nf.empresa.toString()),
-                               new QStandardItem(nf.codlo), new QStandardItem(nf.empenho),
-                               new QStandardItem(nf.ano.toString()),
-                               new QStandardItem(nf.excluir ? QStringLiteral("SIM") : QString())});
+        m_notFound->appendRow(
+            {new QStandardItem(nf.empresa.toString()), new QStandardItem(nf.codlo),
+             new QStandardItem(nf.empenho), new QStandardItem(nf.ano.toString()),
+             new QStandardItem(nf.deletable ? QStringLiteral("SIM") : QString())});
 }
 
 } // namespace zolt::app

@@ -56,7 +56,7 @@ void TfrmAcertaContaBancariaTipo::showList()
     for (const auto &d : m_logic.differences()) {
         m_model->appendRow({new QStandardItem(QString::number(d.ug)), new QStandardItem(d.banco),
                             new QStandardItem(d.agencia), new QStandardItem(d.conta),
-                            new QStandardItem(d.tipo), new QStandardItem(d.tipoDiario)});
+                            new QStandardItem(d.tipo), new QStandardItem(d.journalType)});
     }
 }
 

@@ -63,7 +63,7 @@ int check(const OptionParser &parser, QTextStream &out, QTextStream &err)
         out << row.movimento.toString() << '\t' << row.balco.trimmed() << '\t' << row.titco << '\t'
             << AccountBalanceCheck::formatMoney(row.debit) << '\t'
             << AccountBalanceCheck::formatMoney(row.credi) << '\t'
-            << AccountBalanceCheck::formatMoney(row.saldoConta) << Qt::endl;
+            << AccountBalanceCheck::formatMoney(row.accountBalance) << Qt::endl;
     }
     return ExitCode::Ok;
 }

@@ -33,7 +33,7 @@ int analyse(QTextStream &out, QTextStream &err)
             << Qt::endl;
     for (const auto &d : banks) {
         out << d.ug << '\t' << d.banco << '\t' << d.agencia << '\t' << d.conta << '\t' << d.tipo
-            << '\t' << d.tipoDiario
+            << '\t' << d.journalType
             << (d.contaTipo.isNull() ? QStringLiteral(" (nulo)") : QString()) << '\t' << d.rows
             << Qt::endl;
     }
@@ -46,7 +46,7 @@ int analyse(QTextStream &out, QTextStream &err)
         out << QStringLiteral("UG\tEMPENHO\tANO\tUNIDADE CONTAS\tUNIDADE DIARIO") << Qt::endl;
     for (const auto &d : units.differences)
         out << d.ug << '\t' << d.empenho << '\t' << d.ano << '\t' << d.codlo << '\t'
-            << d.codloDiario << Qt::endl;
+            << d.journalCodlo << Qt::endl;
     out << Qt::endl
         << QStringLiteral("Empenhos não Encontrados na Execução: %1").arg(units.notFound.size())
         << Qt::endl;
@@ -55,8 +55,8 @@ int analyse(QTextStream &out, QTextStream &err)
             << Qt::endl;
     for (const auto &nf : units.notFound)
         out << nf.empresa.toString() << '\t' << nf.codlo << '\t' << nf.empenho << '\t'
-            << nf.ano.toString() << '\t' << (nf.excluir ? QStringLiteral("SIM") : QString()) << '\t'
-            << nf.saldo63 << '\t' << nf.saldo53 << Qt::endl;
+            << nf.ano.toString() << '\t' << (nf.deletable ? QStringLiteral("SIM") : QString())
+            << '\t' << nf.balance63 << '\t' << nf.balance53 << Qt::endl;
     return banks.isEmpty() && units.isEmpty() ? ExitCode::Ok : ExitCode::StoppedByCheck;
 }
 

@@ -168,7 +168,7 @@ QList<AccountBalanceCheck::Row> AccountBalanceCheck::query(const QSqlDatabase &d
         row.titco = values.at(3).toString();
         row.debit = values.at(4).toString();
         row.credi = values.at(5).toString();
-        row.saldoConta = values.at(6).toString();
+        row.accountBalance = values.at(6).toString();
         rows.append(row);
     }
     return rows;

@@ -23,7 +23,7 @@ public:
         QString titco;
         QString debit; // exact decimal text, "" when there is none
         QString credi;
-        QString saldoConta; // credits minus debits
+        QString accountBalance; // credits minus debits
     };
     struct Request
     {

@@ -51,7 +51,7 @@ report::ReportDocument accountBalanceReport(const QList<AccountBalanceCheck::Row
         account.bold = row.grupo == 2;
         report::ReportLine line;
         line.cells << period << account << amount(row.debit) << amount(row.credi)
-                   << amount(row.saldoConta);
+                   << amount(row.accountBalance);
         document.rows.append(report::ReportRow{QString(), {line}});
     }
     return document;

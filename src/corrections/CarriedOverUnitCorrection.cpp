@@ -45,7 +45,7 @@ void correctUnits(const QSqlDatabase &db, const OpeningUnitAnalysis::Result &res
     const QString kind = CarriedOverUnitCorrection::unitKind();
     report.addUpdated(kind, 0);
     for (const OpeningUnitAnalysis::Difference &d : result.differences) {
-        const QString row = describe(d.ug, d.empenho, d.ano, d.codloDiario);
+        const QString row = describe(d.ug, d.empenho, d.ano, d.journalCodlo);
         if (d.codlo.isEmpty()) {
             report.addNotCorrected(row + QStringLiteral(": empenho sem unidade na execução"));
             continue;
@@ -56,7 +56,7 @@ void correctUnits(const QSqlDatabase &db, const OpeningUnitAnalysis::Result &res
             run(db,
                 QStringLiteral("UPDATE CONDIA_TCE SET CODLO = ? WHERE IE = 1 AND UG = ? "
                                "AND ANO_DOC = ? AND NDOC = ? AND CODLO = ?"),
-                {d.codlo, d.ug, d.ano, d.empenho, d.codloDiario}, row);
+                {d.codlo, d.ug, d.ano, d.empenho, d.journalCodlo}, row);
         if (rows == 0)
             report.addNotCorrected(row +
                                    QStringLiteral(": lançamentos alterados por outro usuário"));
@@ -71,7 +71,7 @@ void deleteMissing(const QSqlDatabase &db, const OpeningUnitAnalysis::Result &re
     QSet<QString> done;
     for (const OpeningUnitAnalysis::NotFound &nf : result.notFound) {
         const QString row = describe(nf.empresa, nf.empenho, nf.ano, nf.codlo);
-        if (!nf.excluir) {
+        if (!nf.deletable) {
             report.addNotCorrected(row + QStringLiteral(": não encontrado na execução e saldo "
                                                         "diferente de zero, mantido"));
             continue;
@@ -89,10 +89,10 @@ void deleteMissing(const QSqlDatabase &db, const OpeningUnitAnalysis::Result &re
                               binds, row));
         // The 53 side of the same entries would otherwise keep the commitment in the opening
         // entries; it goes only when it is balanced too.
-        if (!netsZero(nf.saldo53)) {
+        if (!netsZero(nf.balance53)) {
             report.addNotCorrected(row + QStringLiteral(": lançamentos das contas 53 com saldo %1 "
                                                         "mantidos")
-                                             .arg(nf.saldo53));
+                                             .arg(nf.balance53));
             continue;
         }
         report.addDeleted(CarriedOverUnitCorrection::deleted53Kind(),

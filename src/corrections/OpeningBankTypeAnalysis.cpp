@@ -61,10 +61,10 @@ QList<OpeningBankTypeAnalysis::Difference> OpeningBankTypeAnalysis::analyse(cons
         if (found == types.constEnd())
             continue;
         d.contaTipo = row.at(5);
-        d.tipoDiario = row.at(5).isNull() ? QStringLiteral("1") : row.at(5).toString().trimmed();
+        d.journalType = row.at(5).isNull() ? QStringLiteral("1") : row.at(5).toString().trimmed();
         d.tipo = *found;
         d.rows = row.at(6).toInt();
-        if (d.tipo != d.tipoDiario)
+        if (d.tipo != d.journalType)
             differences.append(d);
     }
     return differences;

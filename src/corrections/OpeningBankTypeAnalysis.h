@@ -29,13 +29,13 @@ public:
         int ug = 0;
         QString banco;
         QString agencia;
-        QString conta;      // CONTA_XML followed by DVCONTA_XML
-        QString contaXml;   // as stored
-        QString dvConta;    // as stored
-        QString tipo;       // the register's type, trimmed
-        QVariant contaTipo; // the journal's CONTA_TIPO as stored (null kept)
-        QString tipoDiario; // the journal's type as compared ('1' for null)
-        int rows = 0;       // journal rows of this account with this type
+        QString conta;       // CONTA_XML followed by DVCONTA_XML
+        QString contaXml;    // as stored
+        QString dvConta;     // as stored
+        QString tipo;        // the register's type, trimmed
+        QVariant contaTipo;  // the journal's CONTA_TIPO as stored (null kept)
+        QString journalType; // the journal's type as compared ('1' for null)
+        int rows = 0;        // journal rows of this account with this type
     };
 
     // One query on each side. Ordered by UG, BANCO, AGENCIA, account.

@@ -104,9 +104,9 @@ OpeningUnitAnalysis::Result OpeningUnitAnalysis::analyse(const QSqlDatabase &db)
         nf.empenho = storedText(row.at(3));
         nf.ano = row.at(2);
         const Balances b = balances.value(key);
-        nf.saldo63 = b.balance63;
-        nf.saldo53 = b.balance53;
-        nf.excluir = !nf.empresa.isNull() && isZero(b.balance63);
+        nf.balance63 = b.balance63;
+        nf.balance53 = b.balance53;
+        nf.deletable = !nf.empresa.isNull() && isZero(b.balance63);
         result.notFound.append(nf);
     }
     std::stable_sort(result.differences.begin(), result.differences.end(),

@@ -30,10 +30,10 @@ public:
     struct Difference
     {
         int ug = 0;
-        QString empenho;     // NDOC
-        int ano = 0;         // ANO_DOC
-        QString codlo;       // the execution's unit (empty when the execution has none)
-        QString codloDiario; // the journal's unit
+        QString empenho;      // NDOC
+        int ano = 0;          // ANO_DOC
+        QString codlo;        // the execution's unit (empty when the execution has none)
+        QString journalCodlo; // the journal's unit
     };
     struct NotFound
     {
@@ -41,9 +41,9 @@ public:
         QString codlo;
         QString empenho;
         QVariant ano;
-        bool excluir = false; // "PODE EXCLUIR ?" SIM
-        QString saldo63;      // CREDI - DEBIT of the 63 rows; empty when there are none
-        QString saldo53;      // the same over the 53 rows of IE 1 or 16
+        bool deletable = false; // "PODE EXCLUIR ?" SIM
+        QString balance63;      // CREDI - DEBIT of the 63 rows; empty when there are none
+        QString balance53;      // the same over the 53 rows of IE 1 or 16
     };
     struct Result
     {

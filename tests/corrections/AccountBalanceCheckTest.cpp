@@ -98,7 +98,7 @@ QStringList shown(const QList<AccountBalanceCheck::Row> &rows)
     QStringList result;
     for (const AccountBalanceCheck::Row &row : rows)
         result << row.movimento.toString() + u'|' + row.balco.trimmed() + u'|' + row.debit + u'|' +
-                      row.credi + u'|' + row.saldoConta;
+                      row.credi + u'|' + row.accountBalance;
     return result;
 }
 

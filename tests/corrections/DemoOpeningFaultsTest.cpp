@@ -44,12 +44,12 @@ TEST(DemoOpeningFaultsTest, AnalysesFindEachFaultAndCorrectionsMendThem)
     ASSERT_EQ(units.differences.size(), 1);
     EXPECT_EQ(units.differences.first().empenho, faults.unitCommitment);
     EXPECT_EQ(units.differences.first().codlo, faults.unitWas);
-    EXPECT_EQ(units.differences.first().codloDiario, faults.unitNow);
+    EXPECT_EQ(units.differences.first().journalCodlo, faults.unitNow);
     ASSERT_EQ(units.notFound.size(), 2);
     EXPECT_EQ(units.notFound[0].empenho, faults.zeroCommitment);
-    EXPECT_TRUE(units.notFound[0].excluir);
+    EXPECT_TRUE(units.notFound[0].deletable);
     EXPECT_EQ(units.notFound[1].empenho, faults.openCommitment);
-    EXPECT_FALSE(units.notFound[1].excluir);
+    EXPECT_FALSE(units.notFound[1].deletable);
 
     const CorrectionReport bankReport = BankAccountTypeCorrection::apply(db, banks);
     EXPECT_EQ(bankReport.updated(BankAccountTypeCorrection::kindText()), bankRows);

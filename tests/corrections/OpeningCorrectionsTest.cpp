@@ -161,11 +161,11 @@ TEST_F(OpeningCorrectionsTest, BankAnalysisComparesCourtFormsAndReadsNullTypeAsO
     EXPECT_EQ(found[0].ug, 1);
     EXPECT_EQ(found[0].conta, QStringLiteral("000000123456"));
     EXPECT_EQ(found[0].tipo, QStringLiteral("2"));
-    EXPECT_EQ(found[0].tipoDiario, QStringLiteral("1"));
+    EXPECT_EQ(found[0].journalType, QStringLiteral("1"));
     EXPECT_EQ(found[0].rows, 2);
     EXPECT_EQ(found[1].conta, QStringLiteral("00000022222X"));
     EXPECT_TRUE(found[1].contaTipo.isNull());
-    EXPECT_EQ(found[1].tipoDiario, QStringLiteral("1"));
+    EXPECT_EQ(found[1].journalType, QStringLiteral("1"));
 }
 
 TEST_F(OpeningCorrectionsTest, BankCorrectionRewritesNullTypesAndOnlyOpeningRows)
@@ -232,14 +232,14 @@ TEST_F(OpeningCorrectionsTest, UnitAnalysisListsDifferencesAndMissingCommitments
     ASSERT_EQ(result.differences.size(), 2);
     EXPECT_EQ(result.differences[0].ug, 1);
     EXPECT_EQ(result.differences[0].codlo, QStringLiteral("0201"));
-    EXPECT_EQ(result.differences[0].codloDiario, QStringLiteral("0999"));
+    EXPECT_EQ(result.differences[0].journalCodlo, QStringLiteral("0999"));
     EXPECT_EQ(result.differences[1].ug, 2);
     EXPECT_EQ(result.differences[1].codlo, QStringLiteral("0301"));
     ASSERT_EQ(result.notFound.size(), 2);
     EXPECT_EQ(result.notFound[0].empenho, QStringLiteral("000900"));
-    EXPECT_TRUE(result.notFound[0].excluir);
+    EXPECT_TRUE(result.notFound[0].deletable);
     EXPECT_EQ(result.notFound[1].empenho, QStringLiteral("000901"));
-    EXPECT_FALSE(result.notFound[1].excluir);
+    EXPECT_FALSE(result.notFound[1].deletable);
 }
 
 // The unit of one entity's commitment is rewritten on that entity's rows only, although
