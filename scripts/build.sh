@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or $ZOLT_BUILD_DIR); $ZOLT_CMAKE_ARGS adds
 # configure options (e.g. -DZOLT_BUILD_GUI=OFF for the core alone).
+#   scripts/build.sh                  everything (programs, tests, benchmarks)
+#   scripts/build.sh TARGET...        only these targets and what they need (e.g. zolt-tcepi-cli)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZOLT_BUILD_DIR:-$root/build}
@@ -11,4 +13,6 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
 fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ZOLT_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" ${ZOLT_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -- -j"$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$build" "${targets[@]}" -- -j"$(nproc)"

@@ -12,6 +12,10 @@ packages=(
   libsimpleini-dev libgtest-dev libgmock-dev
   fonts-dejavu-core
 )
+# ccache makes rebuilds and other checkouts' builds cheap; not every release carries it.
+if apt-cache show ccache >/dev/null 2>&1; then
+  packages+=(ccache)
+fi
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(firebird3.0-server iproute2 clang-format)
 fi
