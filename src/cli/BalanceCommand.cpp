@@ -6,6 +6,7 @@
 #include "cli/SuiteDatabase.h"
 #include "corrections/AccountBalanceCheck.h"
 #include "data/QueryReader.h"
+#include "sagres/GenerationForm.h"
 #include "shell/config/ConfigError.h"
 #include "util/TextRoutines.h"
 
@@ -21,6 +22,9 @@ QString BalanceCommand::summary() const
 
 namespace {
 
+// The journal's account column.
+constexpr int kAccountDigits = 21;
+
 int check(const OptionParser &parser, QTextStream &out, QTextStream &err)
 {
     const std::unique_ptr<data::FirebirdConnection> connection = openSuiteDatabase(err);
@@ -34,18 +38,20 @@ int check(const OptionParser &parser, QTextStream &out, QTextStream &err)
     // box ticked for a city hall.
     bool ok = false;
     const int entity = request.entity.toInt(&ok);
-    QString type;
-    if (ok) {
-        const data::QueryReader::Result row = data::QueryReader::read(
-            connection->database(),
-            QStringLiteral("SELECT CODAUDESP, TIPO FROM TABEMPRESA WHERE EMPRESA = ?"),
-            QVariantList{entity});
-        if (!row.rows.isEmpty()) {
-            if (request.unit.isEmpty() && row.rows.first().value(0).toLongLong() != 0)
-                request.unit = QString::number(row.rows.first().value(0).toLongLong());
-            type = row.rows.first().value(1).toString().trimmed();
-        }
+    const data::QueryReader::Result row =
+        ok ? data::QueryReader::read(
+                 connection->database(),
+                 QStringLiteral("SELECT CODAUDESP, TIPO FROM TABEMPRESA WHERE EMPRESA = ?"),
+                 QVariantList{entity})
+           : data::QueryReader::Result{};
+    // The window picks the entity from a list; here a code that names none is bad input.
+    if (row.rows.isEmpty()) {
+        err << sagres::GenerationForm::entityNotFoundText(request.entity) << Qt::endl;
+        return ExitCode::BadUsage;
     }
+    if (request.unit.isEmpty() && row.rows.first().value(0).toLongLong() != 0)
+        request.unit = QString::number(row.rows.first().value(0).toLongLong());
+    const QString type = row.rows.first().value(1).toString().trimmed();
     request.consolidated =
         type == QLatin1String("1") && !parser.isSet(QStringLiteral("no-consolidated"));
     CliPrompter prompter(err, QString());
@@ -93,6 +99,12 @@ int BalanceCommand::run(const QStringList &arguments, QTextStream &out, QTextStr
             err, QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first()));
     if (!parser.isSet(QStringLiteral("account")) || !parser.isSet(QStringLiteral("entity")))
         return parser.usageError(err, QStringLiteral("Informe --account e --entity."));
+    // The window's mask holds no more; a longer one would reach the engine and fail there.
+    if (util::SO_NUMEROS(parser.value(QStringLiteral("account"))).size() > kAccountDigits)
+        return parser.usageError(err, QStringLiteral("Conta contábil longa demais: %1 (no máximo "
+                                                     "%2 dígitos).")
+                                          .arg(parser.value(QStringLiteral("account")))
+                                          .arg(kAccountDigits));
     return reportingWorkspaceFailures(err, [&] { return check(parser, out, err); });
 }
 

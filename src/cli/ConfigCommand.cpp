@@ -187,6 +187,8 @@ bool ConfigCommand::printPaths(const config::PathResolver &resolver, const QStri
                                QTextStream &out, QTextStream &err)
 {
     bool ok = true;
+    // One wrong key (a year that is no number) fails many codes alike: its message is told once.
+    QStringList told;
     for (const QString &code : codes) {
         const QString name = QStringLiteral("caminho.") + code;
         try {
@@ -196,7 +198,10 @@ bool ConfigCommand::printPaths(const config::PathResolver &resolver, const QStri
                 line(out, name + QStringLiteral(".local"), config::nativePath(folder));
         } catch (const util::Error &error) {
             line(out, name, QStringLiteral("(erro)"));
-            err << error.message() << Qt::endl;
+            if (!told.contains(error.message())) {
+                err << error.message() << Qt::endl;
+                told << error.message();
+            }
             ok = false;
         }
     }

@@ -46,6 +46,12 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
         options.faults << name.trimmed();
     if (options.dir.isEmpty())
         return parser.usageError(err, QStringLiteral("Informe a pasta do ambiente (--dir)."));
+    // An unknown set is a wrong option value, told before anything is created.
+    try {
+        demo::DemoFaults::validate(options.faults);
+    } catch (const demo::DemoError &error) {
+        return parser.usageError(err, error.message());
+    }
     // Each number is checked here, so that a wrong value is a usage error naming its option.
     const struct
     {

@@ -43,7 +43,7 @@ std::optional<int> OptionParser::parse(const QStringList &arguments, QTextStream
     QStringList all = arguments;
     all.prepend(QStringLiteral("zolt-tcepi-cli ") + m_command);
     if (!m_parser.parse(all))
-        return usageError(err, portugueseError());
+        return usageError(err, portugueseError(arguments));
     if (m_parser.isSet(QStringLiteral("help"))) {
         out << helpText();
         return int(ExitCode::Ok);
@@ -51,16 +51,34 @@ std::optional<int> OptionParser::parse(const QStringList &arguments, QTextStream
     return std::nullopt;
 }
 
+namespace {
+
+// The argument as typed that names the option: "--x", "-x" and "--x=1" all parse to "x", and the
+// user must see the one they wrote.
+QString typedOption(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        QString bare = argument.section(QLatin1Char('='), 0, 0);
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (bare == name)
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+} // namespace
+
 // QCommandLineParser words its errors in English; the program speaks Portuguese and names the
 // option at fault.
-QString OptionParser::portugueseError() const
+QString OptionParser::portugueseError(const QStringList &arguments) const
 {
     const QStringList unknown = m_parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        const QString name = unknown.first();
-        return QStringLiteral("Opção desconhecida: %1%2")
-            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
-    }
+    if (!unknown.isEmpty())
+        return QStringLiteral("Opção desconhecida: %1")
+            .arg(typedOption(arguments, unknown.first()));
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
     const QRegularExpressionMatch m = missing.match(m_parser.errorText());
     if (m.hasMatch())

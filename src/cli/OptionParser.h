@@ -39,7 +39,7 @@ public:
     QString helpText() const;
 
 private:
-    QString portugueseError() const;
+    QString portugueseError(const QStringList &arguments) const;
 
     QString m_command;
     QCommandLineParser m_parser;

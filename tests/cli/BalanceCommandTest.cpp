@@ -67,7 +67,20 @@ TEST(ReadOnlyCheckCommands, TellBadInputFromNothingFound)
         {{"balance", "--account", "9.9.9.9.9.99.99", "--entity", "1", "extra"},
          cli::ExitCode::BadUsage,
          "Argumento inesperado: extra"},
+        {{"balance", "--account", "9.9.9.9.9.99.99", "--entity", "999"},
+         cli::ExitCode::BadUsage,
+         "Entidade Contábil 999 não encontrada!"},
+        {{"balance", "--account", "1.1.1.1.1.01.00.00.00.00.00.00.00.01", "--entity", "1"},
+         cli::ExitCode::BadUsage,
+         "Conta contábil longa demais: 1.1.1.1.1.01.00.00.00.00.00.00.00.01 (no máximo 21 "
+         "dígitos)."},
         {{"opening-check", "extra"}, cli::ExitCode::BadUsage, "Argumento inesperado: extra"},
+        // As typed: a one-letter option written with two dashes.
+        {{"opening-check", "--x"}, cli::ExitCode::BadUsage, "Opção desconhecida: --x\n"},
+        {{"opening-check", "-x"}, cli::ExitCode::BadUsage, "Opção desconhecida: -x\n"},
+        {{"demo", "--dir", "nenhuma", "--faults", "nosuch"},
+         cli::ExitCode::BadUsage,
+         "Conjunto de falhas desconhecido: nosuch."},
     };
     for (const auto &c : cases) {
         const Outcome outcome = runCli(c.arguments);

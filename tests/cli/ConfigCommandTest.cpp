@@ -101,6 +101,19 @@ TEST_F(ConfigCommandTest, AMissingOrRelativeBasePathIsRefusedOnce)
     }
 }
 
+// A year that is no number fails every code built on it: the user reads the reason once.
+TEST_F(ConfigCommandTest, AWrongYearIsToldOnce)
+{
+    writeIni(QStringLiteral("[ZOLT]\r\nAno=20x6\r\nServidor=\r\nCaminho_Base_Dados=%1/\r\n")
+                 .arg(m_home.path())
+                 .toUtf8());
+    const CliRun run = cli({});
+    EXPECT_EQ(run.code, cli::ExitCode::Failure);
+    EXPECT_EQ(run.err.count("\"20x6\" não é um número inteiro válido (Ano do ZOLT.INI)."), 1)
+        << run.err.toStdString();
+    EXPECT_GT(run.out.count("(erro)"), 1) << run.out.toStdString();
+}
+
 // --code shows that code's folder and nothing else; a database file that is there but is no
 // database is not reported as missing.
 TEST_F(ConfigCommandTest, OneCodeAndAFileThatIsNoDatabase)
