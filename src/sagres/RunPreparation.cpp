@@ -2,8 +2,10 @@
 
 #include "data/LockTimeoutTransaction.h"
 #include "sagres/GenerationError.h"
+#include "sagres/SagresLog.h"
 #include "sagres/SuiteLookup.h"
 #include "shell/config/NativePath.h"
+#include "util/AtomicFileWriter.h"
 
 #include <QDate>
 #include <QDir>
@@ -65,6 +67,10 @@ void RunPreparation::createFolder(const QString &folder)
         throw GenerationError(QStringLiteral("Não é possível criar o diretório: %1")
                                   .arg(QDir::toNativeSeparators(folder)));
     }
+    // A run that was killed (or lost its machine) left its half-written documents and reports
+    // beside the delivery; they would stay there for ever.
+    for (const QString &name : util::AtomicFileWriter::removeLeftovers(folder))
+        qCInfo(lcSagres) << "removed" << name << "left in" << folder << "by an interrupted run";
 }
 
 } // namespace zolt::sagres

@@ -30,7 +30,8 @@ public:
     // CaminhoTXT: the base folder (Windows or native form, with or without a final separator)
     // + the month without leading zero + a separator, in this machine's form.
     static QString monthFolder(const QString &basePath, const QString &month);
-    // Creates the month folder with every missing level. Throws GenerationError.
+    // Creates the month folder with every missing level and removes the temporary files an
+    // interrupted run left in it. Throws GenerationError.
     static void createFolder(const QString &folder);
 };
 

@@ -1,8 +1,10 @@
 #include "util/AtomicFileWriter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -38,6 +41,10 @@ int openExclusive(const QString &path)
     do {
         fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
+    // Held while the file is written: removeLeftovers() tells a live writer's file from one
+    // that a killed process left. The system drops the lock with the process.
+    if (fd >= 0)
+        ::flock(fd, LOCK_EX | LOCK_NB);
     return fd;
 #endif
 }
@@ -57,6 +64,24 @@ int syncFile(int fd)
     return ::_commit(fd);
 #else
     return ::fsync(fd);
+#endif
+}
+
+// A temporary file of a writer that is gone: on Windows an open file cannot be removed, so the
+// removal itself tells; elsewhere the writer's lock does.
+bool removeUnlessWritten(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return QFile::remove(path);
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = QFile::remove(path);
+    ::close(fd);
+    return removed;
 #endif
 }
 
@@ -304,6 +329,19 @@ void AtomicFileWriter::writeFile(const QString &filePath, const QByteArray &byte
     AtomicFileWriter writer(filePath);
     writer.writeAll(bytes);
     writer.commit();
+}
+
+QStringList AtomicFileWriter::removeLeftovers(const QString &folder)
+{
+    static const QRegularExpression temporary(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
+    QStringList removed;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (temporary.match(files.fileName()).hasMatch() && removeUnlessWritten(path))
+            removed << files.fileName();
+    }
+    return removed;
 }
 
 } // namespace zolt::util

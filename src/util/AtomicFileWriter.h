@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -54,6 +55,11 @@ public:
     bool hasFailed() const { return m_failure.has_value(); }
     // The message of the first failure, empty when none.
     QString failureMessage() const { return m_failure.value_or(QString()); }
+
+    // Removes from folder the temporary files that writers of a killed or crashed process left
+    // (".NAME.xxxxxxxx.tmp"); a file that a live writer still has open stays. Returns the names
+    // removed.
+    static QStringList removeLeftovers(const QString &folder);
 
     // Writes a whole file at once (the usual case for small files).
     static void writeFile(const QString &filePath, const QByteArray &bytes);

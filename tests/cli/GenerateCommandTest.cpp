@@ -159,7 +159,12 @@ TEST_F(GenerateCommandTest, BadOptionsAreUsageErrorsWithThePortugueseText)
 // the error stream. January last: it stamps the registers.
 TEST_F(GenerateCommandTest, ExitCodesFollowTheRun)
 {
+    // A killed run's half-written document goes with the next run into that month.
+    QDir().mkpath(m_home.filePath("out/2"));
+    const QString leftover = m_home.filePath("out/2/.LancamentosContabeis.xml.0badc0de.tmp");
+    ASSERT_TRUE(QFile(leftover).open(QIODevice::WriteOnly));
     CliRun run = generate("02");
+    EXPECT_FALSE(QFile::exists(leftover));
     EXPECT_EQ(run.code, cli::ExitCode::Ok) << run.err.toStdString();
     EXPECT_EQ(run.out, "Elemento\tRegistros\tArquivo\tSituação\n"
                        "Orcamento\t0\t\tNenhuma Informação Encontrada\n"

@@ -142,3 +142,30 @@ TEST(AtomicFileWriter, ReplacesASymbolicLinkInsteadOfWritingThroughIt)
     EXPECT_FALSE(QFileInfo(document).isSymLink());
     EXPECT_EQ(contents(document), "<doc/>");
 }
+
+// What a killed process left goes; a file another writer is still writing, and files that only
+// look alike, stay.
+TEST(AtomicFileWriter, RemovesOnlyTheLeftoversOfWritersThatAreGone)
+{
+    test::TempDir dir;
+    for (const char *name :
+         {".LancamentosContabeis.xml.0badc0de.tmp", ".Relatorio.pdf.00000001.tmp", ".notes.tmp",
+          "LancamentosContabeis.xml.0badc0de.tmp", "x.xml"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("partial");
+    }
+    AtomicFileWriter live(dir.filePath("EmpenhoseRP.xml"));
+    live.begin();
+    live.writeAll("<still being written>");
+
+    QStringList removed = AtomicFileWriter::removeLeftovers(dir.path());
+    removed.sort();
+    EXPECT_EQ(removed, QStringList({".LancamentosContabeis.xml.0badc0de.tmp",
+                                    ".Relatorio.pdf.00000001.tmp"}));
+    const QStringList left = entries(dir.path());
+    EXPECT_EQ(left.size(), 4) << left.join(' ').toStdString();
+    EXPECT_TRUE(left.contains(".notes.tmp"));
+    live.commit();
+    EXPECT_EQ(contents(dir.filePath("EmpenhoseRP.xml")), "<still being written>");
+}
