@@ -9,6 +9,7 @@
 #include "cli/GenerateCommand.h"
 #include "cli/OpeningCheckCommand.h"
 #include "cli/UnrelatedCommand.h"
+#include "data/TerminationRequest.h"
 #include "data/WriteWatch.h"
 #include "shell/config/ImplementationSettings.h"
 #include "util/ProgramVersion.h"
@@ -62,10 +63,21 @@ int CliApplication::run(const QStringList &arguments, QTextStream &out, QTextStr
         // A write waits for a row another user holds at most the settings' limit.
         data::WriteWatch::setLimitSeconds(
             config::ImplementationSettings::load().lockTimeoutSeconds);
-        return command->run(arguments.mid(1), out, err);
+        return endedBy(command->run(arguments.mid(1), out, err), err);
     }
     err << QStringLiteral("Comando desconhecido: %1").arg(first) << Qt::endl << usage();
     return ExitCode::BadUsage;
+}
+
+// A command that did its work keeps its own code even when Ctrl+C came in its last moments
+// (a delivery generated with errors is still generated and recorded); one that failed because
+// the request cut a statement short reports the interruption.
+int CliApplication::endedBy(int code, QTextStream &err)
+{
+    if (!data::TerminationRequest::requested() || code != ExitCode::Failure)
+        return code;
+    err << QStringLiteral("Interrompido.") << Qt::endl;
+    return ExitCode::Interrupted;
 }
 
 } // namespace zolt::cli

@@ -16,6 +16,7 @@ public:
 
 private:
     QString usage() const;
+    static int endedBy(int code, QTextStream &err);
     std::vector<std::unique_ptr<CliCommand>> m_commands;
 };
 

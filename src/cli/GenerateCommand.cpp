@@ -312,8 +312,10 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
                        (line.records.isEmpty() ? QStringLiteral("0") : line.records) +
                        QLatin1Char('\t') + line.file + QLatin1Char('\t') + stateText(line.icon);
     });
+    // A Ctrl+C that comes after a document's last record leaves it complete: only a document
+    // that saw the cancel is left out.
     run.statusList().setDocumentListener([&pending, &out, &run] {
-        if (!run.context().Parar && !data::TerminationRequest::requested()) {
+        if (!run.context().Parar) {
             for (const QString &line : std::as_const(pending))
                 out << line << Qt::endl;
         }

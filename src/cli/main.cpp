@@ -41,13 +41,6 @@ int main(int argc, char **argv)
     try {
         zolt::cli::CliApplication cli;
         const int code = cli.run(QCoreApplication::arguments().mid(1), out, err);
-        // A command that finished its work before the request keeps its own code; one that
-        // failed because of it reports the interruption.
-        if (zolt::data::TerminationRequest::requested() && code != zolt::cli::ExitCode::Ok &&
-            code != zolt::cli::ExitCode::Interrupted) {
-            err << QStringLiteral("Interrompido.") << Qt::endl;
-            return zolt::data::AttachProbe::exitCode(zolt::cli::ExitCode::Interrupted);
-        }
         out.flush();
         err.flush();
         return zolt::data::AttachProbe::exitCode(code);

@@ -211,6 +211,57 @@ TEST_F(GenerateCommandTest, ExitCodesFollowTheRun)
     EXPECT_FALSE(document("1").isEmpty());
 }
 
+namespace {
+
+// The error stream of a run that receives Ctrl+C as soon as a given text is written to it.
+class SignallingStream : public QIODevice
+{
+public:
+    SignallingStream(QString &text, const QString &trigger) : m_text(text), m_trigger(trigger)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        m_text += QString::fromUtf8(data, size);
+        if (m_text.contains(m_trigger))
+            std::raise(SIGINT);
+        return size;
+    }
+
+private:
+    QString &m_text;
+    QString m_trigger;
+};
+
+} // namespace
+
+// Ctrl+C after the last document was written and recorded (while the end message is shown)
+// does not turn the delivery into an interrupted one: its code and its lines stay.
+TEST_F(GenerateCommandTest, CtrlCAfterTheWorkKeepsTheRunsCode)
+{
+    CliRun run;
+    SignallingStream device(run.err, QStringLiteral("Arquivos Gerados Com Erro"));
+    QTextStream out(&run.out);
+    QTextStream err(&device);
+    data::TerminationRequest::install();
+    run.code = cli::CliApplication().run({"generate", "--month", "01", "--entity", "1",
+                                          "--accountant", "111.444.777-35", "--manager",
+                                          "52998224725", "--out", m_home.filePath("out")},
+                                         out, err);
+    out.flush();
+    err.flush();
+    const bool requested = data::TerminationRequest::requested();
+    data::TerminationRequest::reset();
+    ASSERT_TRUE(requested);
+    EXPECT_EQ(run.code, cli::ExitCode::GeneratedWithErrors) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("Interrompido")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("\nRetencaoRP\t")) << run.out.toStdString();
+}
+
 // Code 0 means "not related to the court", as in the window: the user is warned and 0 is never
 // taken as the managing unit of the delivery.
 TEST_F(GenerateCommandTest, EntityWithoutCourtCodeIsWarned)
