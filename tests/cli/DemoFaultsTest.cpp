@@ -1,6 +1,7 @@
 #include "demo/DemoFaults.h"
 #include "cli/CliApplication.h"
 #include "cli/ExitCode.h"
+#include "data/FirebirdConnection.h"
 #include "demo/DemoWorkspace.h"
 #include "support/FirebirdTestTarget.h"
 #include "support/QStringPrinter.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -23,10 +25,34 @@ struct CliRun
     QString err;
 };
 
-// A demo workspace with the given fault sets (none: the default demo), as ZOLT_HOME.
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo &entry :
+         QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            copyFolder(entry.filePath(), target);
+        else
+            ASSERT_TRUE(QFile::copy(entry.filePath(), target)) << target.toStdString();
+    }
+}
+
+// A demo workspace with the given fault sets (none: the default demo), as ZOLT_HOME. Making a
+// workspace is the slow part: the suite makes one without faults, and each test lays its
+// faults on a copy, as the demo command lays them on the workspace it just made.
 class DemoFaultsTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        s_clean = std::make_unique<test::TempDir>();
+        demo::DemoOptions options;
+        options.dir = s_clean->filePath(QStringLiteral("demo"));
+        options.reportFaults = false;
+        demo::DemoWorkspace::create(options);
+    }
+    static void TearDownTestSuite() { s_clean.reset(); }
     void SetUp() override { ZOLT_REQUIRE_FIREBIRD_TARGET(); }
     void TearDown() override { qunsetenv("ZOLT_HOME"); }
 
@@ -35,8 +61,26 @@ protected:
         m_dir = std::make_unique<test::TempDir>();
         demo::DemoOptions options;
         options.dir = m_dir->filePath(QStringLiteral("demo"));
-        options.faults = faults;
-        demo::DemoWorkspace::create(options);
+        const QString clean = s_clean->filePath(QStringLiteral("demo"));
+        copyFolder(clean, options.dir);
+        // ZOLT.INI names the folder of its databases.
+        QFile ini(QDir(options.dir).filePath(QStringLiteral("ZOLT.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+        const QByteArray text =
+            ini.readAll().replace(clean.toLocal8Bit(), options.dir.toLocal8Bit());
+        ini.resize(0);
+        ini.write(text);
+        ini.close();
+        {
+            data::FirebirdConnection connection(
+                data::DatabaseLocation::embedded(demo::DemoWorkspace::suiteDatabaseFile(options)),
+                options.credentials);
+            connection.open();
+            QSqlDatabase db = connection.database();
+            demo::DemoFaults::applyToDatabase(db, options.year, faults);
+        }
+        demo::DemoFaults::applyToFiles(QDir(options.dir).filePath(QStringLiteral("TABDEF")),
+                                       faults);
         qputenv("ZOLT_HOME", options.dir.toUtf8());
         QDir().mkpath(out());
     }
@@ -57,7 +101,10 @@ protected:
     }
 
     std::unique_ptr<test::TempDir> m_dir;
+    static std::unique_ptr<test::TempDir> s_clean;
 };
+
+std::unique_ptr<test::TempDir> DemoFaultsTest::s_clean;
 
 // The document information title of a PDF written by the report layer (UTF-16 with its mark).
 QString pdfTitle(const QByteArray &pdf)

@@ -10,9 +10,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,18 +29,35 @@ struct Workspace
     QStringList summary;
 };
 
-// Workspaces are costly to make, so each one (year, seed, copy) is made once for the suite.
+using Key = std::tuple<int, quint64, int>; // year, seed, copy
+
+void make(Workspace &w, const Key &key)
+{
+    w.dir = std::make_unique<test::TempDir>();
+    w.options.dir = w.dir->filePath(QStringLiteral("demo"));
+    w.options.year = std::get<0>(key);
+    w.options.seed = std::get<1>(key);
+    w.summary = demo::DemoWorkspace::create(w.options);
+}
+
+// Workspaces are costly to make, so each one (year, seed, copy) is made once for the suite, and
+// the ones the tests use are made side by side at the first call.
 const Workspace &workspace(int year, quint64 seed, int copy = 0)
 {
-    static std::map<std::tuple<int, quint64, int>, Workspace> made;
+    static std::map<Key, Workspace> made = [] {
+        std::map<Key, Workspace> all;
+        for (const Key &key : {Key{2016, 1, 0}, Key{2016, 1, 1}, Key{2016, 2, 0}, Key{2014, 1, 0}})
+            all[key];
+        std::vector<std::future<void>> jobs;
+        for (auto &[key, w] : all)
+            jobs.push_back(std::async(std::launch::async, [&w = w, key = key] { make(w, key); }));
+        for (std::future<void> &job : jobs)
+            job.get();
+        return all;
+    }();
     Workspace &w = made[{year, seed, copy}];
-    if (!w.dir) {
-        w.dir = std::make_unique<test::TempDir>();
-        w.options.dir = w.dir->filePath(QStringLiteral("demo"));
-        w.options.year = year;
-        w.options.seed = seed;
-        w.summary = demo::DemoWorkspace::create(w.options);
-    }
+    if (!w.dir)
+        make(w, {year, seed, copy});
     return w;
 }
 
