@@ -2,6 +2,7 @@
 
 #include "report/ReportDocument.h"
 
+#include <QByteArray>
 #include <QLineF>
 #include <QList>
 #include <QRectF>
@@ -34,10 +35,19 @@ struct PlacedText
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
+// An image put on a page (the client's logo), in points like the texts.
+struct PlacedImage
+{
+    QRectF rect;
+    QByteArray bytes; // the image file as stored
+};
+
 struct ReportPage
 {
     QList<PlacedText> texts;
     QList<QLineF> rules;
+    QList<QRectF> fills; // light shading behind lines, painted first
+    QList<PlacedImage> images;
 
     // Document rows with any text on this page, in order, each once.
     QList<int> rows() const;

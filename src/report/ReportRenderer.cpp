@@ -5,6 +5,7 @@
 #include "util/AtomicFileWriter.h"
 
 #include <QDir>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -33,6 +34,16 @@ void ReportRenderer::paint(const PagedReport &report, QPagedPaintDevice &device,
 
 void ReportRenderer::paintPage(const ReportPage &page, qreal scale, QPainter &painter)
 {
+    for (const QRectF &fill : page.fills)
+        painter.fillRect(QRectF(fill.topLeft() * scale, fill.size() * scale),
+                         QColor(232, 232, 232));
+    for (const PlacedImage &image : page.images) {
+        const QImage picture = QImage::fromData(image.bytes);
+        if (picture.isNull())
+            continue; // an unreadable logo leaves its place empty
+        const QSizeF fitted = QSizeF(picture.size()).scaled(image.rect.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(image.rect.topLeft() * scale, fitted * scale), picture);
+    }
     painter.setPen(QPen(Qt::black, 0.5 * scale));
     for (const QLineF &rule : page.rules)
         painter.drawLine(QLineF(rule.p1() * scale, rule.p2() * scale));

@@ -57,7 +57,8 @@ void TextWrapper::breakWord(QString word, qreal width, QString &current, QString
 
 QString TextWrapper::elide(const QString &text, qreal width) const
 {
-    QString line = text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+    static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
+    QString line = text.section(lineBreak, 0, 0);
     if (fits(line, width))
         return line;
     const QString ellipsis(QChar(0x2026));
