@@ -1,0 +1,18 @@
+#include "annexes/Annex.h"
+
+namespace zolt::annexes {
+
+QList<Annex::Row> Annex::prepare(const QSqlDatabase &, const AnnexSelection &,
+                                 QList<Row> rows) const
+{
+    return rows;
+}
+
+QList<report::TableLine> Annex::totals(const report::SectionBuilder::Group &) const
+{
+    return {};
+}
+
+void Annex::complete(report::TableReport &, const AnnexSelection &, const AnnexFrame &) const {}
+
+} // namespace zolt::annexes
