@@ -1,6 +1,7 @@
 #include "cli/CliApplication.h"
 
 #include "cli/AgentsCommand.h"
+#include "cli/AnnexCommand.h"
 #include "cli/BalanceCommand.h"
 #include "cli/ConfigCommand.h"
 #include "cli/CreateDbCommand.h"
@@ -26,6 +27,7 @@ CliApplication::CliApplication()
     m_commands.push_back(std::make_unique<AgentsCommand>());
     m_commands.push_back(std::make_unique<BalanceCommand>());
     m_commands.push_back(std::make_unique<OpeningCheckCommand>());
+    m_commands.push_back(std::make_unique<AnnexCommand>());
 }
 
 QString CliApplication::usage() const
