@@ -2,6 +2,7 @@
 
 #include "data/TerminationRequest.h"
 #include "demo/DemoAgents.h"
+#include "demo/DemoAnnexes.h"
 #include "demo/DemoBudget.h"
 #include "demo/DemoCarryOver.h"
 #include "demo/DemoClosing.h"
@@ -41,7 +42,9 @@ void DemoMunicipality::fill(QSqlDatabase &suiteDb)
     DemoClosing(context).write(execution.open());
     if (m_options.unrelatedCodes)
         DemoUnrelatedCodes(context).write();
+    DemoAnnexes(context).write();
     transaction.commit();
+    DemoAnnexes::writeLogo(suiteDb);
     DemoStatistics::refresh(suiteDb);
 
     const QMap<QString, qint64> counts = context.counts();
