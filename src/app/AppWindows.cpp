@@ -1,5 +1,6 @@
 #include "app/AppWindows.h"
 
+#include "annexes/PublishRight.h"
 #include "app/RegistryPickers.h"
 #include "app/TFConfereSaldo.h"
 #include "app/TFM9.h"
@@ -11,6 +12,7 @@
 #include "app/TfrmAcertaContaBancariaTipo.h"
 #include "app/TfrmAcertaFornecedorPI.h"
 #include "app/TfrmAcerto.h"
+#include "app/TfrmAnexosTCE.h"
 #include "app/TfrmCaminhoNotas.h"
 #include "app/TfrmContaCorrentePI.h"
 #include "app/TfrmGeraArquivoXML.h"
@@ -96,6 +98,17 @@ AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
             return new TFSagreEntidade(
                 [&tdm] { return tdm.Conexao(); }, prompter,
                 [&tdm](QWidget *owner) { return pickBudgetUnit(tdm.Conexao(), owner); }, parent);
+        }
+        if (command.id == QLatin1String("impressaoAnexos")) {
+            // The window asks the data module for the connection each time it reads, and the
+            // "AP" folder each time it writes a copy.
+            AnnexPrintContext context{
+                [&tdm] { return tdm.Conexao(); },
+                [] { return config::nativePath(config::DEVOLVE_CAMINHO(QStringLiteral("AP"))); },
+                annexes::PublishRight::fromSettings(config::ConfigLocator::programFolder()),
+                launchUser(), settings.designTimeUser};
+            return new TfrmAnexosTCE(std::move(context), tdm.workingYear().toInt(), prompter,
+                                     parent);
         }
         if (command.id == QLatin1String("gerarArquivos"))
             return new TfrmGeraArquivoXML(tdm, prompter, launchUser(), parent);

@@ -20,6 +20,18 @@ ReportPreviewDialog::ReportPreviewDialog(const report::ReportDocument &document,
 {
     const report::FontTextMeasure measure;
     m_pages = report::ReportLayouter(measure).layout(document);
+    setUp();
+}
+
+ReportPreviewDialog::ReportPreviewDialog(report::PagedReport pages, const QString &title,
+                                         shell::Prompter &prompter, QWidget *parent)
+    : QPrintPreviewDialog(parent), m_pages(std::move(pages)), m_title(title), m_prompter(prompter)
+{
+    setUp();
+}
+
+void ReportPreviewDialog::setUp()
+{
     setWindowTitle(m_title);
     setWindowState(windowState() | Qt::WindowMaximized);
     printer()->setFullPage(true);

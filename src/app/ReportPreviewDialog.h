@@ -25,6 +25,9 @@ public:
 
     ReportPreviewDialog(const report::ReportDocument &document, shell::Prompter &prompter,
                         QWidget *parent = nullptr);
+    // Pages laid out already (a table report).
+    ReportPreviewDialog(report::PagedReport pages, const QString &title, shell::Prompter &prompter,
+                        QWidget *parent = nullptr);
 
     const report::PagedReport &pages() const { return m_pages; }
     void setPdfPathAsker(PdfPathAsker asker) { m_askPdfPath = std::move(asker); }
@@ -32,6 +35,7 @@ public:
     bool savePdf();
 
 private:
+    void setUp();
     void paintOn(QPrinter *printer);
 
     report::PagedReport m_pages;
