@@ -2,6 +2,7 @@
 #include "app/BackdropWindow.h"
 #include "app/StartupSequence.h"
 #include "app/TFrmPrincipalPI2014.h"
+#include "app/TfrmAnexosTCE.h"
 #include "data/FirebirdConnection.h"
 #include "data/Tdm.h"
 #include "shell/MainWindowTexts.h"
@@ -123,7 +124,7 @@ TEST_F(MainWindowStartup, EndsWhenTheBaseFolderIsNotComplete)
     }
 }
 
-TEST_F(MainWindowStartup, CommandWithoutItsWindowSaysSoAndSairEndsTheProgram)
+TEST_F(MainWindowStartup, AnnexCommandOpensItsWindowAndSairClosesItThenEndsTheProgram)
 {
     shell::ScriptedPrompter prompter;
     app::StartupSequence startup(nullptr, prompter);
@@ -131,12 +132,15 @@ TEST_F(MainWindowStartup, CommandWithoutItsWindowSaysSoAndSairEndsTheProgram)
               app::StartupSequence::Outcome::Running);
     app::TFrmPrincipalPI2014 *window = startup.mainWindow();
     window->runCommand(QStringLiteral("impressaoAnexos"));
-    ASSERT_EQ(prompter.shown().size(), 1);
-    EXPECT_EQ(prompter.shown()[0].icon, shell::MessageIcon::Information);
-    EXPECT_TRUE(prompter.shown()[0].text.contains(QStringLiteral("Impressão Anexos")));
-    EXPECT_EQ(window->activeChild(), nullptr);
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_NE(qobject_cast<app::TfrmAnexosTCE *>(window->activeChild()), nullptr);
 
-    window->findChild<QPushButton *>(QStringLiteral("spSair"))->click();
+    auto *sair = window->findChild<QPushButton *>(QStringLiteral("spSair"));
+    sair->click(); // closes the open window first
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->activeChild(), nullptr);
+    sair->click();
     EXPECT_FALSE(window->isVisible());
 }
 
