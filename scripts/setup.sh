@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-ibase qt6-qpa-plugins qt6-translations-l10n
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
-  libsimpleini-dev libgtest-dev libgmock-dev
+  libsimpleini-dev libgtest-dev libgmock-dev libxml2-dev
   fonts-dejavu-core
 )
 # ccache makes rebuilds and other checkouts' builds cheap; not every release carries it.
