@@ -10,6 +10,7 @@
 #include "cli/GenerateCommand.h"
 #include "cli/OpeningCheckCommand.h"
 #include "cli/UnrelatedCommand.h"
+#include "cli/ValidateCommand.h"
 #include "data/TerminationRequest.h"
 #include "data/WriteWatch.h"
 #include "shell/config/ImplementationSettings.h"
@@ -28,6 +29,7 @@ CliApplication::CliApplication()
     m_commands.push_back(std::make_unique<BalanceCommand>());
     m_commands.push_back(std::make_unique<OpeningCheckCommand>());
     m_commands.push_back(std::make_unique<AnnexCommand>());
+    m_commands.push_back(std::make_unique<ValidateCommand>());
 }
 
 QString CliApplication::usage() const

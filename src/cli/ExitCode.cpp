@@ -6,7 +6,9 @@ const QList<std::pair<int, QString>> &exitCodeTable()
 {
     static const QList<std::pair<int, QString>> table = {
         {Ok, QStringLiteral("concluído (generate: gerado corretamente)")},
-        {GeneratedWithErrors, QStringLiteral("gerado com erros (veja o log de erros)")},
+        {GeneratedWithErrors,
+         QStringLiteral("gerado com erros (veja o log de erros); validate: documento inválido "
+                        "ou ausente")},
         {NothingToExport, QStringLiteral("nada a exportar no período")},
         {StoppedByCheck,
          QStringLiteral("interrompido por uma verificação (dados, tabelas do TCE ausentes ou "
