@@ -3,7 +3,6 @@
 #include "util/ConversionError.h"
 #include "util/TextRoutines.h"
 
-#include <QRegularExpression>
 #include <limits>
 
 namespace zolt::util {
@@ -21,9 +20,11 @@ QString INTEIRO_XML(const QString &text, int width)
     if (digits.isEmpty())
         digits = QStringLiteral("0");
     // The number goes through a 32-bit integer, which drops leading zeros and refuses more.
+    qsizetype zeros = 0;
+    while (zeros + 1 < digits.size() && digits.at(zeros) == u'0')
+        ++zeros;
     bool ok = false;
-    const qulonglong number =
-        QString(digits).remove(QRegularExpression(QStringLiteral("^0+(?=.)"))).toULongLong(&ok);
+    const qulonglong number = QStringView(digits).mid(zeros).toULongLong(&ok);
     if (!ok || number > qulonglong(std::numeric_limits<qint32>::max()))
         throw ConversionError(QStringLiteral("\"%1\" não é um valor inteiro válido.").arg(digits));
     return CODIGO_XML(QString::number(number), width);
