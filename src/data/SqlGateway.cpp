@@ -44,6 +44,21 @@ SqlGateway::Binder SqlGateway::named(const QVariantMap &values)
     };
 }
 
+namespace {
+
+// A write waits for a row another user holds only as long as the program's limit.
+void execPrepared(QSqlQuery &query, const QString &purpose)
+{
+    WriteWatch watch(query.driver(), query.lastQuery());
+    if (!query.exec()) {
+        if (watch.expired())
+            throw RowLockedError(watch.lockedText(), watch.table());
+        throw SqlError(purpose, query.lastError());
+    }
+}
+
+} // namespace
+
 void SqlGateway::runOn(QSqlQuery &query, const QString &purpose, const QString &sql,
                        const Binder &bind)
 {
@@ -52,13 +67,26 @@ void SqlGateway::runOn(QSqlQuery &query, const QString &purpose, const QString &
         throw SqlError(purpose, query.lastError());
     if (bind)
         bind(query);
-    // A write waits for a row another user holds only as long as the program's limit.
-    WriteWatch watch(query.driver(), sql);
-    if (!query.exec()) {
-        if (watch.expired())
-            throw RowLockedError(watch.lockedText(), watch.table());
+    execPrepared(query, purpose);
+}
+
+QSqlQuery SqlGateway::prepare(const QSqlDatabase &db, const QString &purpose, const QString &sql)
+{
+    if (!db.isOpen())
+        throw SqlError(purpose, QStringLiteral("A conexão com o banco de dados não está aberta."));
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!query.prepare(sql))
         throw SqlError(purpose, query.lastError());
-    }
+    return query;
+}
+
+void SqlGateway::execute(QSqlQuery &prepared, const QString &purpose, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        prepared.bindValue(i, values.at(i));
+    execPrepared(prepared, purpose);
 }
 
 QSqlQuery SqlGateway::run(const QSqlDatabase &db, const QString &purpose, const QString &sql,

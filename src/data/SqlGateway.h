@@ -58,6 +58,11 @@ public:
     static void runOn(QSqlQuery &query, const QString &purpose, const QString &sql,
                       const Binder &bind);
 
+    // One statement run many times with other values (the rows of a record): prepared once
+    // here, each execute() binds and runs it. Both throw SqlError, as run() does.
+    static QSqlQuery prepare(const QSqlDatabase &db, const QString &purpose, const QString &sql);
+    static void execute(QSqlQuery &prepared, const QString &purpose, const QVariantList &values);
+
     // The first column of the first row, or an invalid QVariant when there is no row.
     static QVariant scalar(const QSqlDatabase &db, const QString &purpose, const QString &sql,
                            const QVariantList &values = {});

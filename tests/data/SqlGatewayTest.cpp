@@ -93,3 +93,27 @@ TEST_F(SqlGatewayDatabase, ErrorsNameThePurposeAndKeepTheEngineText)
                                  QStringLiteral("SELECT 1 FROM RDB$DATABASE")),
                  data::DatabaseError);
 }
+
+TEST_F(SqlGatewayDatabase, APreparedStatementRunsOnceForEachRowOfValues)
+{
+    QSqlQuery insert = SqlGateway::prepare(db(), QStringLiteral("gravar os valores"),
+                                           QStringLiteral("INSERT INTO VALORES VALUES (?, ?, ?)"));
+    SqlGateway::execute(insert, QStringLiteral("gravar os valores"), {1, QStringLiteral("A"), 1});
+    SqlGateway::execute(insert, QStringLiteral("gravar os valores"),
+                        {2, QStringLiteral("B"), QStringLiteral("2.50")});
+    try {
+        SqlGateway::execute(insert, QStringLiteral("gravar os valores"), {1, QString(), 0});
+        ADD_FAILURE() << "a repeated key was stored";
+    } catch (const data::SqlError &error) {
+        EXPECT_EQ(error.purpose(), QStringLiteral("gravar os valores"));
+        EXPECT_TRUE(error.engineText().contains(QLatin1String("PRIMARY")))
+            << error.engineText().toStdString();
+    }
+    EXPECT_EQ(SqlGateway::scalar(db(), QStringLiteral("ler"),
+                                 QStringLiteral("SELECT LIST(NOME || VALOR, ',') FROM"
+                                                " (SELECT NOME, VALOR FROM VALORES ORDER BY ID)"))
+                  .toString(),
+              QStringLiteral("A1.00,B2.50"));
+    EXPECT_THROW(SqlGateway::prepare(db(), QStringLiteral("ler"), QStringLiteral("SELECT NADA")),
+                 data::SqlError);
+}

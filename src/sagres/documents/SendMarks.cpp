@@ -26,11 +26,11 @@ const char *const kInsertItem =
     " TIPOCONCILIA, DESCRICAO, DATAFATO, CHEQUE, DOC, VALOR, SALDO)"
     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)";
 
-void insertItem(const QSqlDatabase &db, int entity, const QString &ref, const ConciliacaoItem &i)
+void insertItem(QSqlQuery &insert, int entity, const QString &ref, const ConciliacaoItem &i)
 {
-    exec(db, QString::fromLatin1(kInsertItem),
-         {entity, ref, i.BANCO, i.AGENCIA, i.CONTA, i.TIPOCONTA, i.ID, i.TIPOCONCILIA, i.DESCRICAO,
-          i.DATAFATO, i.CHEQUE, i.DOC, i.VALOR});
+    data::SqlGateway::execute(insert, kRecordPurpose,
+                              {entity, ref, i.BANCO, i.AGENCIA, i.CONTA, i.TIPOCONTA, i.ID,
+                               i.TIPOCONCILIA, i.DESCRICAO, i.DATAFATO, i.CHEQUE, i.DOC, i.VALOR});
 }
 
 } // namespace
@@ -97,9 +97,11 @@ void SendMarks::recordReconciliation(const QSqlDatabase &db, const RunContext &r
     // Each entity has its own items of the month: the others' stay as their runs recorded them.
     exec(db, QStringLiteral("DELETE FROM SAGRES_CONCILIA WHERE REF = ? AND EMPRESA = ?"),
          {m_reconciliationRef, entity});
+    QSqlQuery insert =
+        data::SqlGateway::prepare(db, kRecordPurpose, QString::fromLatin1(kInsertItem));
     double last = 0;
     for (const ConciliacaoItem &item : m_items) {
-        insertItem(db, entity, m_reconciliationRef, item);
+        insertItem(insert, entity, m_reconciliationRef, item);
         last = std::max(last, item.ID);
     }
     QSqlQuery current = exec(db, QStringLiteral("SELECT GEN_ID(GEN_SAGRES_CONCILIA_ID, 0)"
@@ -124,7 +126,7 @@ void SendMarks::recordReconciliation(const QSqlDatabase &db, const RunContext &r
     while (rows.next())
         found.append(ConciliacaoItem::fromRecord(rows.record(), run, closing));
     for (const ConciliacaoItem &item : found)
-        insertItem(db, entity, january, item); // ID 0: numbered by the database
+        insertItem(insert, entity, january, item); // ID 0: numbered by the database
 }
 
 void SendMarks::recordSuppliers(const QSqlDatabase &db) const
@@ -134,18 +136,21 @@ void SendMarks::recordSuppliers(const QSqlDatabase &db) const
     else
         exec(db, QStringLiteral("DELETE FROM SAGRES_FORNECEDOR WHERE REF = ?"), {m_supplierRef});
     // A supplier recorded meanwhile under another month keeps that month.
-    const QString insert = QStringLiteral(
-        "INSERT INTO SAGRES_FORNECEDOR (CPFCNPJ, REF, NOME, ENDERECO, NUMERO, BAIRRO, CEP, FONE,"
-        " TIPO, UF, CIDADE) SELECT CAST(? AS VARCHAR(20)), CAST(? AS VARCHAR(10)),"
-        " CAST(? AS VARCHAR(80)), CAST(? AS VARCHAR(120)), CAST(? AS VARCHAR(10)),"
-        " CAST(? AS VARCHAR(80)), CAST(? AS VARCHAR(20)), CAST(? AS VARCHAR(20)),"
-        " CAST(? AS VARCHAR(10)), CAST(? AS VARCHAR(2)), CAST(? AS VARCHAR(80))"
-        " FROM RDB$DATABASE WHERE NOT EXISTS"
-        " (SELECT 1 FROM SAGRES_FORNECEDOR S WHERE S.CPFCNPJ = CAST(? AS VARCHAR(20)))");
+    QSqlQuery insert = data::SqlGateway::prepare(
+        db, kRecordPurpose,
+        QStringLiteral(
+            "INSERT INTO SAGRES_FORNECEDOR (CPFCNPJ, REF, NOME, ENDERECO, NUMERO, BAIRRO, CEP, "
+            "FONE,"
+            " TIPO, UF, CIDADE) SELECT CAST(? AS VARCHAR(20)), CAST(? AS VARCHAR(10)),"
+            " CAST(? AS VARCHAR(80)), CAST(? AS VARCHAR(120)), CAST(? AS VARCHAR(10)),"
+            " CAST(? AS VARCHAR(80)), CAST(? AS VARCHAR(20)), CAST(? AS VARCHAR(20)),"
+            " CAST(? AS VARCHAR(10)), CAST(? AS VARCHAR(2)), CAST(? AS VARCHAR(80))"
+            " FROM RDB$DATABASE WHERE NOT EXISTS"
+            " (SELECT 1 FROM SAGRES_FORNECEDOR S WHERE S.CPFCNPJ = CAST(? AS VARCHAR(20)))"));
     for (const FornecedorRegistro &s : m_suppliers) {
-        exec(db, insert,
-             {s.CPFCNPJ, m_storeRef, s.NOME, s.ENDERECO, s.NUMERO, s.BAIRRO, s.CEP, s.FONE, s.TIPO,
-              s.UF, s.CIDADE, s.CPFCNPJ});
+        data::SqlGateway::execute(insert, kRecordPurpose,
+                                  {s.CPFCNPJ, m_storeRef, s.NOME, s.ENDERECO, s.NUMERO, s.BAIRRO,
+                                   s.CEP, s.FONE, s.TIPO, s.UF, s.CIDADE, s.CPFCNPJ});
     }
 }
 
