@@ -10,6 +10,9 @@
 
 namespace zolt::sagres {
 
+// The units sent are a derived table joined once to the terms: as an IN list the engine would
+// compute the whole union (payables included) again for every term of the month. The union
+// returns each unit once, so the join keeps the rows the IN list kept.
 std::optional<LayoutQuery> Ordenador::query(const RunContext &run) const
 {
     const QString units = terms::unitsSent(run);
@@ -19,9 +22,9 @@ std::optional<LayoutQuery> Ordenador::query(const RunContext &run) const
                QStringLiteral(" AS DATA, '") + QLatin1String(kind) +
                QStringLiteral("' AS TIPO FROM TCEPI_ORDENADOR O"
                               " JOIN TCEPI_AGENTEPOLITICO A ON O.CODIGO_AG = A.CODIGO"
-                              " JOIN TABUNIDADE T ON T.CODLO = O.UNIDADE WHERE ") +
-               terms::monthOf(column, run) + QStringLiteral(" AND O.UNIDADE IN (") + units +
-               QStringLiteral(")");
+                              " JOIN TABUNIDADE T ON T.CODLO = O.UNIDADE JOIN (") +
+               units + QStringLiteral(") S ON S.UNIDADE = O.UNIDADE WHERE ") +
+               terms::monthOf(column, run);
     };
     return LayoutQuery{part("DTINI", "1") + QStringLiteral(" UNION ALL ") + part("DTFIM", "2") +
                            QStringLiteral(" ORDER BY 3, 4"),
