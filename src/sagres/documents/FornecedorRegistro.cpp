@@ -43,6 +43,10 @@ QString cleanedOr(const QString &text, const QString &fallback)
 
 } // namespace
 
+// Each branch finds its suppliers' keys first (one DISTINCT over narrow rows) and reads the
+// wide columns of those suppliers after: the union then sorts one row per supplier instead of
+// one per commitment and journal line. The columns come from the supplier alone, so the rows
+// and their order (the union's, by every column) are those of joining the wide columns first.
 LayoutQuery FornecedorRegistro::query(const RunContext &run)
 {
     const QString columns =
@@ -54,21 +58,23 @@ LayoutQuery FornecedorRegistro::query(const RunContext &run)
     // about the other suppliers.
     QString sql =
         QStringLiteral("SELECT") + columns +
-        QStringLiteral("FROM DESFOR A JOIN DESPES E ON E.CODIF = A.CODIF"
+        QStringLiteral("FROM (SELECT DISTINCT E.CODIF FROM DESPES E"
                        " JOIN DESDIS D ON D.FICHA = E.FICHA WHERE E.DATAE <= ") +
         run.sDtFim +
-        QStringLiteral(" AND (D.EXTRA = 'N' OR D.BALCO LIKE '3211%') AND E.VADEM <> 0"
-                       " AND (A.CODTIP IN ('01', '02') OR NOT EXISTS (SELECT 1 FROM DESPES P"
+        QStringLiteral(" AND (D.EXTRA = 'N' OR D.BALCO LIKE '3211%') AND E.VADEM <> 0") +
+        run.entityFilterFor(QStringLiteral("D.EMPRESA")) +
+        QStringLiteral(") K JOIN DESFOR A ON A.CODIF = K.CODIF"
+                       " WHERE (A.CODTIP IN ('01', '02') OR NOT EXISTS (SELECT 1 FROM DESPES P"
                        " JOIN DESDIS Q ON Q.FICHA = P.FICHA WHERE P.CODIF = A.CODIF"
                        " AND P.VADEM <> 0 AND (Q.EXTRA = 'N' OR Q.BALCO LIKE '3211%') AND ") +
-        payrollKind(QStringLiteral("P")) + QStringLiteral("))") +
-        run.entityFilterFor(QStringLiteral("D.EMPRESA")) + QStringLiteral(" UNION SELECT") +
+        payrollKind(QStringLiteral("P")) + QStringLiteral("))") + QStringLiteral(" UNION SELECT") +
         columns +
-        QStringLiteral("FROM DESFOR A JOIN CONDIA_TCE E ON E.FORN_IDENT = A.AUDESP_NUMERO"
+        QStringLiteral("FROM (SELECT DISTINCT E.FORN_IDENT FROM CONDIA_TCE E"
                        " WHERE E.DATAE BETWEEN ") +
         run.sDtIni + QStringLiteral(" AND ") + run.sDtFim +
-        QStringLiteral(" AND A.INSMF IS NOT NULL AND A.INSMF <> ''") +
-        run.entityFilterFor(QStringLiteral("E.UG"));
+        run.entityFilterFor(QStringLiteral("E.UG")) +
+        QStringLiteral(") K JOIN DESFOR A ON A.AUDESP_NUMERO = K.FORN_IDENT"
+                       " WHERE A.INSMF IS NOT NULL AND A.INSMF <> ''");
     QVariantList values;
     if (run.isJanuary()) {
         sql += QStringLiteral(
