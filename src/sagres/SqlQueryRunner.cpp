@@ -7,9 +7,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <deque>
 #include <functional>
 #include <future>
+#include <vector>
 
 namespace zolt::sagres {
 
@@ -39,6 +39,25 @@ namespace {
 
 // Handing each row from one thread to the other would cost more than reading it.
 constexpr int kThreadBatch = 256;
+
+// Rows as their values only, one after the other: the thread that reads the engine makes no
+// record per row (a record copies its fields' names and types); the reader fills its own.
+struct RowBatch
+{
+    std::vector<QVariant> values;
+    std::size_t at = 0; // the first value not yet handed out
+    bool empty() const { return at >= values.size(); }
+    void clear()
+    {
+        values.clear();
+        at = 0;
+    }
+    void swap(RowBatch &other)
+    {
+        values.swap(other.values);
+        std::swap(at, other.at);
+    }
+};
 
 class SqlRowCursor : public RowCursor
 {
@@ -83,6 +102,7 @@ public:
     bool next(QSqlRecord &record) override
     {
         if (m_rows.empty()) {
+            m_rows.clear();
             if (m_readAhead) {
                 if (!m_ahead.valid())
                     return false;
@@ -98,8 +118,11 @@ public:
             if (m_rows.empty())
                 return false;
         }
-        record = std::move(m_rows.front());
-        m_rows.pop_front();
+        // A record the caller passes again keeps its fields; only their values change.
+        if (!sameShape(record))
+            record = m_shape;
+        for (int i = 0; i < record.count(); ++i)
+            record.setValue(i, std::move(m_rows.values[m_rows.at++]));
         return true;
     }
 
@@ -124,8 +147,19 @@ private:
         m_ahead = m_engine.worker->post([this] { fetch(m_next); }, true);
     }
 
+    bool sameShape(const QSqlRecord &record) const
+    {
+        if (record.count() != m_shape.count())
+            return false;
+        for (int i = 0; i < record.count(); ++i) {
+            if (record.fieldName(i) != m_shape.fieldName(i))
+                return false;
+        }
+        return true;
+    }
+
     // Up to m_batch rows into rows.
-    void fetch(std::deque<QSqlRecord> &rows)
+    void fetch(RowBatch &rows)
     {
         for (int n = 0; n < m_batch; ++n) {
             if (!m_query.next()) {
@@ -147,10 +181,8 @@ private:
                     known = m_shapes.insert(m_sql, m_query.record());
                 m_shape = *known;
             }
-            QSqlRecord record = m_shape;
-            for (int i = 0; i < record.count(); ++i)
-                record.setValue(i, m_query.value(i));
-            rows.push_back(std::move(record));
+            for (int i = 0; i < m_shape.count(); ++i)
+                rows.values.push_back(m_query.value(i));
         }
     }
 
@@ -161,9 +193,9 @@ private:
     bool m_readAhead;
     int m_batch = 1;
     QSqlRecord m_shape;
-    std::deque<QSqlRecord> m_rows;
-    std::deque<QSqlRecord> m_next; // filled on the read-ahead thread
-    std::future<void> m_ahead;     // the fetch of m_next, while it is under way or unclaimed
+    RowBatch m_rows;
+    RowBatch m_next;           // filled on the read-ahead thread
+    std::future<void> m_ahead; // the fetch of m_next, while it is under way or unclaimed
     bool m_done = false;
 };
 
