@@ -28,7 +28,7 @@ using namespace zolt::sagres;
 namespace {
 
 // A city hall (1) and an absorbed entity (2). Units 0101 (authorizer term 2014-2015) and 0202
-// (a term without end date, which covers nothing).
+// (a term without end date: a current one).
 //
 // March 2014: commitment 1 (service, court sub-element, invitation 12/13, two withholdings on
 // its payment order, partly liquidated and paid by December), 2 (payroll of unit 0202, a
@@ -327,7 +327,7 @@ TEST_F(EmpenhoseRPTest, MarchWritesCommitmentsAndWithholdings)
         "    </emp:naProcLicitatorio>\n"
         "    <emp:historicoEmpenho>FOLHA DE PAGAMENTO DOS SERVIDORES EFETIVOS DA SECRETARIA DE "
         "SAUDE</emp:historicoEmpenho>\n"
-        "    <emp:cpfOrdeDespesa>00000000000</emp:cpfOrdeDespesa>\n"
+        "    <emp:cpfOrdeDespesa>98765432100</emp:cpfOrdeDespesa>\n"
         "    <emp:cpfCnpjCredor>00000000000000</emp:cpfCnpjCredor>\n"
         "    <emp:codigoAplicacao>100</emp:codigoAplicacao>\n"
         "    <emp:tipoEmpenho>2</emp:tipoEmpenho>\n"
@@ -379,7 +379,6 @@ TEST_F(EmpenhoseRPTest, MarchWritesCommitmentsAndWithholdings)
                            "ENTIDADE  1 NÃO É VÁLIDO",
                            "15/000003/CÓDIGO DE APLICAÇÃO INFORMADO NO EMPENHO - [999 ] NA "
                            "ENTIDADE  1 NÃO É VÁLIDO",
-                           "15/0202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA",
                            "15/3/CPF/CNPJ DO CREDOR INVALIDO"}));
 }
 
@@ -433,17 +432,17 @@ TEST_F(EmpenhoseRPTest, JanuaryDeclaresTheOpenBalanceOfEarlierYears)
                  QStringLiteral("cpfOrdeDespesa"), QStringLiteral("codigoFuncao")});
     EXPECT_TRUE(details.contains("0000501|6|000000|2012|00000000000000|12345678909|4"));
     EXPECT_TRUE(details.contains("0000507|9|000000|0000||00000000000|4"));
-    EXPECT_TRUE(details.contains("0000508|9|000000|0000|12345678000195|00000000000|0"));
-    EXPECT_EQ(run.errors,
-              QStringList({"17/000501/SUBELEMENTO INFORMADO NO EMPENHO - [3.1.90.11 (042) ] NÃO É "
-                           "VÁLIDO",
-                           "17/000502/SUBELEMENTO INFORMADO NO EMPENHO - [3.1.90.11 (042) ] NÃO É "
-                           "VÁLIDO",
-                           "17/000505/SUBELEMENTO INFORMADO NO EMPENHO - [... (0) ] NÃO É VÁLIDO",
-                           "17/000507/1/EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA",
-                           "17/000508/EMPENHO - FUNCAO, SUB, PROG,PROJATIV IVALIDO",
-                           "18/000507/1/CPF/CNPJ CREDOR NÃO ENVIADO, UNIDADE ORÇAMENTÁRIA INVÁLIDA",
-                           "18/202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA"}));
+    EXPECT_TRUE(details.contains("0000508|9|000000|0000|12345678000195|98765432100|0"));
+    EXPECT_EQ(
+        run.errors,
+        QStringList({"17/000501/SUBELEMENTO INFORMADO NO EMPENHO - [3.1.90.11 (042) ] NÃO É "
+                     "VÁLIDO",
+                     "17/000502/SUBELEMENTO INFORMADO NO EMPENHO - [3.1.90.11 (042) ] NÃO É "
+                     "VÁLIDO",
+                     "17/000505/SUBELEMENTO INFORMADO NO EMPENHO - [... (0) ] NÃO É VÁLIDO",
+                     "17/000507/1/EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA",
+                     "17/000508/EMPENHO - FUNCAO, SUB, PROG,PROJATIV IVALIDO",
+                     "18/000507/1/CPF/CNPJ CREDOR NÃO ENVIADO, UNIDADE ORÇAMENTÁRIA INVÁLIDA"}));
     EXPECT_EQ(run.status.at(2), "RestosApagar 0 6");
 }
 
@@ -468,8 +467,7 @@ TEST_F(EmpenhoseRPTest, DecemberDeclaresTheYearsUnpaidCommitments)
                            "VÁLIDO",
                            "17/000003/CÓDIGO DE APLICAÇÃO INFORMADO NO EMPENHO - [999] NÃO É "
                            "VÁLIDO",
-                           "17/3/CPF/CNPJ CREDOR INVALIDO",
-                           "18/202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA"}));
+                           "17/3/CPF/CNPJ CREDOR INVALIDO"}));
 }
 
 TEST_F(EmpenhoseRPTest, From2015WithholdingsNameTheLiquidation)
@@ -511,10 +509,24 @@ TEST_F(EmpenhoseRPTest, WithoutTheCourtsFilesTheirCodesAreNotChecked)
 {
     ZOLT_REQUIRE_FIREBIRD_TARGET();
     const Outcome run = generate(QStringLiteral("03"), QStringLiteral("2014"), false);
-    EXPECT_EQ(run.errors, QStringList({"15/0202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA",
-                                       "15/3/CPF/CNPJ DO CREDOR INVALIDO"}));
+    EXPECT_EQ(run.errors, QStringList({"15/3/CPF/CNPJ DO CREDOR INVALIDO"}));
     // Without the list, the suite's breakdown is sent as it is.
     EXPECT_TRUE(run.xml.contains("<emp:codigoSubeDespesa>39007<"));
+}
+
+// The open-ended term of 0202 covers its commitments from its start on, and nothing before it.
+TEST_F(EmpenhoseRPTest, AUnitWhoseTermStartsLaterHasNoAuthorizer)
+{
+    ZOLT_REQUIRE_FIREBIRD_TARGET();
+    s_suite->exec({"UPDATE TCEPI_ORDENADOR SET DTINI = '2014-03-12' WHERE CODIGO = 2"});
+    const Outcome march = generate(QStringLiteral("03"), QStringLiteral("2014"));
+    const Outcome january = generate(QStringLiteral("01"), QStringLiteral("2014"));
+    s_suite->exec({"UPDATE TCEPI_ORDENADOR SET DTINI = '2014-01-01' WHERE CODIGO = 2"});
+    EXPECT_TRUE(march.errors.contains("15/0202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA"));
+    EXPECT_TRUE(records(march.xml, QStringLiteral("Empenho"),
+                        {QStringLiteral("numeroEmpenho"), QStringLiteral("cpfOrdeDespesa")})
+                    .contains("0000002|00000000000"));
+    EXPECT_TRUE(january.errors.contains("18/202/UNIDADE ORÇ. SEM ORDENADOR DE DESPESA"));
 }
 
 TEST_F(EmpenhoseRPTest, TwoAuthorizersAtOnceStopTheDocumentWithTheUnit)

@@ -22,11 +22,11 @@ const QString kWhereExpense =
     QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS");
 
 // The CPF of the authorizer whose term covers the commitment's date. A term without an end
-// date covers nothing.
+// date is a current one, as for the check of overlapping authorizers.
 const char *const kAuthorizer =
     "(SELECT DISTINCT G.CPF FROM TCEPI_ORDENADOR R"
     " JOIN TCEPI_AGENTEPOLITICO G ON G.CODIGO = R.CODIGO_AG"
-    " WHERE R.UNIDADE = B.CODLO AND A.DATAE BETWEEN R.DTINI AND R.DTFIM)";
+    " WHERE R.UNIDADE = B.CODLO AND A.DATAE BETWEEN R.DTINI AND COALESCE(R.DTFIM, A.DATAE))";
 
 const char *const kSelect =
     "SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA,"
@@ -60,7 +60,8 @@ QString Empenhos::overlappingTerms(QueryRunner &queries, const RunContext &run)
                        " WHERE A.VADEM > 0 AND B.EXTRA = 'N' AND A.DATAE BETWEEN %1 AND %2 %3"
                        " AND (SELECT COUNT(DISTINCT G.CPF) FROM TCEPI_ORDENADOR R"
                        " JOIN TCEPI_AGENTEPOLITICO G ON G.CODIGO = R.CODIGO_AG"
-                       " WHERE R.UNIDADE = B.CODLO AND A.DATAE BETWEEN R.DTINI AND R.DTFIM) > 1")
+                       " WHERE R.UNIDADE = B.CODLO"
+                       " AND A.DATAE BETWEEN R.DTINI AND COALESCE(R.DTFIM, A.DATAE)) > 1")
             .arg(run.sDtIni, run.sDtFim, run.entityFilterFor(QStringLiteral("B.EMPRESA")));
     const QList<QSqlRecord> rows = queries.select(LayoutQuery{sql, {}});
     if (rows.isEmpty())

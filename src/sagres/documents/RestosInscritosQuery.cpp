@@ -81,7 +81,7 @@ QString grouped(const QString &select)
 // The kinds together (UNION ALL: the kinds differ and each select is grouped, so no row can
 // repeat, and the engine need not sort the payables once more to find out), each with the CPF
 // of the authorizer whose term covers the first day of the reference month (the first one
-// found when terms overlap).
+// found when terms overlap; a term without an end date is a current one).
 QString withAuthorizer(const RunContext &run, const QStringList &kinds)
 {
     // The order a union without duplicates gives: by every column in turn.
@@ -91,7 +91,8 @@ QString withAuthorizer(const RunContext &run, const QStringList &kinds)
     const QString order = positions.join(QStringLiteral(", "));
     return QStringLiteral("SELECT U.*, (SELECT FIRST 1 G.CPF FROM TCEPI_ORDENADOR R"
                           " JOIN TCEPI_AGENTEPOLITICO G ON G.CODIGO = R.CODIGO_AG"
-                          " WHERE R.UNIDADE = U.UNIDADE AND %1 BETWEEN R.DTINI AND R.DTFIM"
+                          " WHERE R.UNIDADE = U.UNIDADE AND %1 BETWEEN R.DTINI"
+                          " AND COALESCE(R.DTFIM, CAST(%1 AS DATE))"
                           " ORDER BY R.DTINI, R.CODIGO) AS AG_CPF"
                           " FROM (%2) U ORDER BY %3")
         .arg(run.sDtIni, kinds.join(QStringLiteral(" UNION ALL ")), order);
