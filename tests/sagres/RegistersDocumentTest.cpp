@@ -174,15 +174,17 @@ TEST_F(RegistersDocumentTest, DeliveriesOfAYearSendEachSupplierOnceAndNumberTheR
 {
     ZOLT_REQUIRE_FIREBIRD_TARGET();
 
-    // March first: the year's suppliers so far are recorded under January and none is sent
-    // in March; January's reconciliation is recorded along with March's.
+    // March first: the year's suppliers so far are sent in March, the first month delivered,
+    // and recorded under it; January's reconciliation is recorded along with March's.
     const Delivery lateMarch = deliver("03", "2014", true);
-    EXPECT_TRUE(records(lateMarch.xml, QStringLiteral("Fornecedor")).isEmpty());
-    EXPECT_TRUE(lateMarch.status.contains(QStringLiteral("Fornecedor 3 ")))
-        << lateMarch.status.join(',').toStdString(); // read, checked, none written
+    QStringList sent;
+    for (const QString &supplier : records(lateMarch.xml, QStringLiteral("Fornecedor")))
+        sent << supplier.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(sent, QStringList({"cpfCnpjCredor=00000000000012", "cpfCnpjCredor=12345678909",
+                                 "cpfCnpjCredor=22333444000100", "cpfCnpjCredor=52998224725"}));
     EXPECT_EQ(
         s_suite->rows(QStringLiteral("SELECT REF, COUNT(*) FROM SAGRES_FORNECEDOR GROUP BY REF")),
-        QStringList({"01.2014|4"}));
+        QStringList({"03.2014|4"}));
     EXPECT_EQ(
         s_suite->rows(QStringLiteral(
             "SELECT REF, EMPRESA, MIN(ID), MAX(ID) FROM SAGRES_CONCILIA GROUP BY REF, EMPRESA")),

@@ -23,26 +23,14 @@ void Fornecedores::prepare(LayoutScope &scope)
     m_prepared = true;
     const RunContext &run = scope.run();
     const QString reference = ConciliacaoItem::reference(run.DtFim);
-    const QString january = QStringLiteral("01.") + run.exerciseYear;
-    QString store = reference;
     if (!run.isJanuary()) {
         // January's run empties the record; later months skip what other months recorded.
         for (const QSqlRecord &r :
              scope.select({QStringLiteral("SELECT CPFCNPJ FROM SAGRES_FORNECEDOR WHERE REF <> ?"),
                            {reference}}))
             m_sent.insert(fields::text(r, "CPFCNPJ"));
-        const bool januaryRecorded =
-            !scope
-                 .select({QStringLiteral("SELECT FIRST 1 CPFCNPJ FROM SAGRES_FORNECEDOR"
-                                         " WHERE REF = ?"),
-                          {january}})
-                 .isEmpty();
-        if (!januaryRecorded) {
-            store = january;
-            m_writes = false;
-        }
     }
-    m_marks.beginSuppliers(reference, store, run.isJanuary());
+    m_marks.beginSuppliers(reference, run.isJanuary());
     FornecedorRegistro::checkRegister(scope);
 }
 
@@ -60,7 +48,7 @@ void Fornecedores::check(const QSqlRecord &r, LayoutScope &scope)
 void Fornecedores::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &)
 {
     const FornecedorRegistro s = FornecedorRegistro::fromRecord(r);
-    if (m_sent.contains(s.CPFCNPJ) || !m_marks.addSupplier(s) || !m_writes)
+    if (m_sent.contains(s.CPFCNPJ) || !m_marks.addSupplier(s))
         return;
     doc.beginElement(QStringLiteral("Fornecedor"));
     doc.textElement(QStringLiteral("cpfCnpjCredor"), s.CPFCNPJ);

@@ -10,8 +10,9 @@ class SendMarks;
 
 // The suppliers the court has not received yet this year. Every supplier of the month is
 // checked; only those not recorded under another month are written, and the run records them
-// under this month once it is complete. The first delivery of a year made after January
-// records them under January, as the court expects the year's suppliers to start there.
+// under this month once it is complete. The first delivery of a year made after January sends
+// and records them under its own month: recorded under January unsent, the court would never
+// receive them.
 class Fornecedores : public Layout
 {
 public:
@@ -33,7 +34,6 @@ private:
 
     SendMarks &m_marks;
     bool m_prepared = false;
-    bool m_writes = true; // false: the month's suppliers go to January's record unseen
     QSet<QString> m_sent; // recorded under another month
 };
 

@@ -50,12 +50,10 @@ void SendMarks::addReconciliation(const ConciliacaoItem &item)
     m_items.append(item);
 }
 
-void SendMarks::beginSuppliers(const QString &reference, const QString &storeReference,
-                               bool newYear)
+void SendMarks::beginSuppliers(const QString &reference, bool newYear)
 {
     m_hasSuppliers = true;
     m_supplierRef = reference;
-    m_storeRef = storeReference;
     m_newYear = newYear;
     m_suppliers.clear();
     m_taken.clear();
@@ -149,7 +147,7 @@ void SendMarks::recordSuppliers(const QSqlDatabase &db) const
             " (SELECT 1 FROM SAGRES_FORNECEDOR S WHERE S.CPFCNPJ = CAST(? AS VARCHAR(20)))"));
     for (const FornecedorRegistro &s : m_suppliers) {
         data::SqlGateway::execute(insert, kRecordPurpose,
-                                  {s.CPFCNPJ, m_storeRef, s.NOME, s.ENDERECO, s.NUMERO, s.BAIRRO,
+                                  {s.CPFCNPJ, m_supplierRef, s.NOME, s.ENDERECO, s.NUMERO, s.BAIRRO,
                                    s.CEP, s.FONE, s.TIPO, s.UF, s.CIDADE, s.CPFCNPJ});
     }
 }

@@ -26,10 +26,9 @@ public:
     void beginReconciliation(const QString &reference, const QString &entity, bool januaryFirst);
     void addReconciliation(const ConciliacaoItem &item);
 
-    // The suppliers of the run's reference. newYear: the January run starts the year's record
-    // afresh. storeReference: where the new suppliers go (January's, when no January record
-    // exists yet).
-    void beginSuppliers(const QString &reference, const QString &storeReference, bool newYear);
+    // The suppliers of the run's reference, recorded under it. newYear: the January run starts
+    // the year's record afresh.
+    void beginSuppliers(const QString &reference, bool newYear);
     // False when the identity was already taken by this run.
     bool addSupplier(const FornecedorRegistro &supplier);
 
@@ -53,7 +52,6 @@ private:
 
     bool m_hasSuppliers = false;
     QString m_supplierRef;
-    QString m_storeRef;
     bool m_newYear = false;
     QList<FornecedorRegistro> m_suppliers;
     QSet<QString> m_taken;
