@@ -4,6 +4,7 @@
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
 #include "cli/PlanEngine.h"
+#include "cli/RunPhaseLog.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
 #include "data/SqlValue.h"
@@ -305,7 +306,11 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     // A document's lines are printed once it is complete on disk: a document that fails or is
     // cancelled half-way (Ctrl+C) is thrown away, and no line may call it generated.
     QStringList pending;
-    run.statusList().setListener([&pending](int, const sagres::StatusLine &line, bool added) {
+    RunPhaseLog phases;
+    QString document;
+    run.statusList().setListener([&](int, const sagres::StatusLine &line, bool added) {
+        phases.layoutStarted();
+        document = line.file;
         if (added)
             return;
         pending << line.element + QLatin1Char('\t') +
@@ -314,7 +319,8 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
     });
     // A Ctrl+C that comes after a document's last record leaves it complete: only a document
     // that saw the cancel is left out.
-    run.statusList().setDocumentListener([&pending, &out, &run] {
+    run.statusList().setDocumentListener([&] {
+        phases.documentDone(document);
         if (!run.context().Parar) {
             for (const QString &line : std::as_const(pending))
                 out << line << Qt::endl;
@@ -322,6 +328,7 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
         pending.clear();
     });
     const GenerationResult result = run.run(options.inputs);
+    phases.runDone();
     printErrorLog(run.errorLog(), out);
     if (result.status == Status::Failure) {
         err << result.failureMessage << Qt::endl;
