@@ -18,8 +18,7 @@
 #include "sagres/checks/PdfReportSink.h"
 #include "sagres/checks/PreGenerationChecks.h"
 #include "shell/ScriptedPrompter.h"
-#include "shell/config/ImplementationSettings.h"
-#include "shell/config/PathResolver.h"
+#include "shell/config/Workspace.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -64,12 +63,11 @@ Times timeRun(QSqlDatabase db, const QString &out)
     shell::ScriptedPrompter prompter;
     Clock clock;
     sagres::PdfReportSink reports;
+    const config::Workspace workspace = config::Workspace::load();
     sagres::GenerationEnvironment environment =
-        sagres::GenerationEnvironment::fromConfiguration(db, QStringLiteral("2016"));
+        sagres::GenerationEnvironment::fromWorkspace(workspace, db, QStringLiteral("2016"));
     // The accounting entries that follow need the plan's engine, as in the command-line tool.
-    environment.PCASP_OBJ =
-        cli::openPlanEngine(db, config::PathResolver::fromZoltIni(),
-                            config::ImplementationSettings::load().databaseAccount);
+    environment.PCASP_OBJ = cli::openPlanEngine(db, workspace);
     sagres::GenerationRun run(std::move(environment), prompter, clock);
     if (qEnvironmentVariableIsEmpty("NOPDF"))
         run.setReportSink(&reports);
@@ -101,8 +99,8 @@ double perCheck[sagres::PreGenerationChecks::Last + 1] = {};
 
 double timeChecks(QSqlDatabase db, const sagres::GenerationInputs &inputs)
 {
-    const sagres::GenerationEnvironment env =
-        sagres::GenerationEnvironment::fromConfiguration(db, QStringLiteral("2016"));
+    const sagres::GenerationEnvironment env = sagres::GenerationEnvironment::fromWorkspace(
+        config::Workspace::load(), db, QStringLiteral("2016"));
     shell::ScriptedPrompter prompter;
     sagres::PdfReportSink reports;
     sagres::SuiteLookup lookup(db);

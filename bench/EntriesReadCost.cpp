@@ -20,9 +20,7 @@
 #include "sagres/StatusList.h"
 #include "sagres/SuiteLookup.h"
 #include "sagres/documents/LancamentosContabeis.h"
-#include "shell/config/DatabaseFileTest.h"
-#include "shell/config/ImplementationSettings.h"
-#include "shell/config/PathResolver.h"
+#include "shell/config/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,13 +48,9 @@ struct Workspace
 
 void open(Workspace &w, const QString &month, const QString &entity, const QString &out)
 {
-    const config::PathResolver resolver = config::PathResolver::fromZoltIni();
-    const data::Credentials credentials = config::ImplementationSettings::load().databaseAccount;
-    const QString file = QStringLiteral("ZOLT") + resolver.keys().ano + QStringLiteral(".FDB");
-    w.connection = std::make_unique<data::FirebirdConnection>(
-        config::DatabaseFileTest::location(resolver, file, QStringLiteral("B")), credentials);
-    w.connection->open();
-    w.engine = cli::openPlanEngine(w.connection->database(), resolver, credentials);
+    const config::Workspace workspace = config::Workspace::load();
+    w.connection = workspace.openSuiteDatabase();
+    w.engine = cli::openPlanEngine(w.connection->database(), workspace);
     sagres::SuiteLookup lookup(w.connection->database());
     sagres::RunContext &run = w.run;
     run.month = month;

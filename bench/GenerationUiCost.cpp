@@ -26,9 +26,9 @@ double timeRun(QSqlDatabase db, const QString &out, sagres::RunMonitor &monitor)
 {
     shell::ScriptedPrompter prompter;
     prompter.setDefaultAnswer(1);
-    sagres::GenerationRun run(
-        sagres::GenerationEnvironment::fromConfiguration(db, QStringLiteral("2016")), prompter,
-        monitor);
+    sagres::GenerationRun run(sagres::GenerationEnvironment::fromWorkspace(
+                                  config::Workspace::load(), db, QStringLiteral("2016")),
+                              prompter, monitor);
     sagres::GenerationInputs inputs;
     inputs.month = QStringLiteral("01");
     inputs.entity = QStringLiteral("1");

@@ -13,9 +13,7 @@
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
 #include "sagres/documents/RecordFields.h"
-#include "shell/config/DatabaseFileTest.h"
-#include "shell/config/ImplementationSettings.h"
-#include "shell/config/PathResolver.h"
+#include "shell/config/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,12 +62,9 @@ int child(int count)
     char name[] = "bench_layout_stream_memory";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    const config::PathResolver resolver = config::PathResolver::fromZoltIni();
-    const QString file = QStringLiteral("ZOLT") + resolver.keys().ano + QStringLiteral(".FDB");
-    data::FirebirdConnection connection(
-        config::DatabaseFileTest::location(resolver, file, QStringLiteral("B")),
-        config::ImplementationSettings::load().databaseAccount);
-    connection.open();
+    const std::unique_ptr<data::FirebirdConnection> suite =
+        config::Workspace::load().openSuiteDatabase();
+    data::FirebirdConnection &connection = *suite;
     QTemporaryDir out;
     sagres::RunContext run;
     sagres::SqlQueryRunner queries(connection.database());

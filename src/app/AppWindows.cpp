@@ -23,10 +23,7 @@
 #include "shell/ExternalPrograms.h"
 #include "shell/LaunchContract.h"
 #include "shell/config/ConfigError.h"
-#include "shell/config/ConfigLocator.h"
-#include "shell/config/ImplementationSettings.h"
-#include "shell/config/NativePath.h"
-#include "shell/config/PathCodes.h"
+#include "shell/config/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -61,10 +58,10 @@ std::optional<QString> pickBudgetUnit(const QSqlDatabase &db, QWidget *parent)
     return codes.value(int(items.indexOf(chosen)));
 }
 
-settings::CollectorPathSetting collectorSetting(const config::ImplementationSettings &settings)
+settings::CollectorPathSetting collectorSetting(const config::Workspace &workspace)
 {
-    return settings::CollectorPathSetting::fromSettings(settings,
-                                                        config::ConfigLocator::programFolder());
+    return settings::CollectorPathSetting::fromSettings(workspace.settings(),
+                                                        workspace.programFolder());
 }
 
 // The user the suite launched the program for (the launch contract was checked at start-up).
@@ -75,10 +72,10 @@ QString launchUser()
 
 // The court's table files ("TD"). A folder the configuration cannot give leaves the lists
 // missing, which the relationship windows report when a list is asked for.
-QString courtTablesFolder()
+QString courtTablesFolder(const config::Workspace &workspace)
 {
     try {
-        return config::nativePath(config::DEVOLVE_CAMINHO(QStringLiteral("TD")));
+        return workspace.folder(QStringLiteral("TD"));
     } catch (const config::ConfigError &) {
         return QString();
     }
@@ -86,12 +83,11 @@ QString courtTablesFolder()
 
 } // namespace
 
-TFrmPrincipalPI2014::WindowFactory
-AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
-                    const config::ImplementationSettings &settings)
+TFrmPrincipalPI2014::WindowFactory AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
+                                                       const config::Workspace &workspace)
 {
-    return [&tdm, &prompter, &settings](const shell::MainCommand &command,
-                                        QWidget *parent) -> QWidget * {
+    return [&tdm, &prompter, &workspace](const shell::MainCommand &command,
+                                         QWidget *parent) -> QWidget * {
         if (command.id == QLatin1String("entidadeSagres")) {
             // The picker asks the data module for its connection each time: a reconnection
             // while the window is open reaches it.
@@ -104,24 +100,25 @@ AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
             // "AP" folder each time it writes a copy.
             AnnexPrintContext context{
                 [&tdm] { return tdm.Conexao(); },
-                [] { return config::nativePath(config::DEVOLVE_CAMINHO(QStringLiteral("AP"))); },
-                annexes::PublishRight::fromSettings(config::ConfigLocator::programFolder()),
-                launchUser(), settings.designTimeUser};
+                [&workspace] { return workspace.folder(QStringLiteral("AP")); },
+                annexes::PublishRight::fromSettings(workspace.programFolder()), launchUser(),
+                workspace.settings().designTimeUser};
             return new TfrmAnexosTCE(std::move(context), tdm.workingYear().toInt(), prompter,
                                      parent);
         }
         if (command.id == QLatin1String("gerarArquivos"))
-            return new TfrmGeraArquivoXML(tdm, prompter, launchUser(), parent);
+            return new TfrmGeraArquivoXML(tdm, workspace, prompter, launchUser(), parent);
         if (command.id == QLatin1String("receitaOrcamentaria") ||
             command.id == QLatin1String("receitasDeducao")) {
             const auto mode = command.id == QLatin1String("receitaOrcamentaria")
                                   ? relationships::RevenueRelationship::Mode::Revenues
                                   : relationships::RevenueRelationship::Mode::Deductions;
-            return new TFM9(tdm.Conexao(), prompter, courtTablesFolder(), mode, {}, parent);
+            return new TFM9(tdm.Conexao(), prompter, courtTablesFolder(workspace), mode, {},
+                            parent);
         }
         if (command.id == QLatin1String("categoriasEconomicas"))
-            return new TFrmRelacionarCATEC(tdm.Conexao(), prompter, courtTablesFolder(), {},
-                                           parent);
+            return new TFrmRelacionarCATEC(tdm.Conexao(), prompter, courtTablesFolder(workspace),
+                                           {}, parent);
         if (command.id == QLatin1String("agentesPoliticos"))
             return new TFrmAgPolitico(tdm.Conexao(), prompter, parent);
         if (command.id == QLatin1String("gestoresUnidade") ||
@@ -137,7 +134,7 @@ AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
                 [db, year](QWidget *owner) { return TFrmPesqUnidadeOrc(db, year, owner); }, parent);
         }
         if (command.id == QLatin1String("caminhoColetor"))
-            return new TfrmCaminhoNotas(collectorSetting(settings), prompter, parent);
+            return new TfrmCaminhoNotas(collectorSetting(workspace), prompter, parent);
         if (command.id == QLatin1String("contaCorrente"))
             return new TfrmContaCorrentePI(tdm.Conexao(), prompter, parent);
         if (command.id == QLatin1String("acertaFornecedor"))
@@ -154,16 +151,16 @@ AppWindows::factory(data::Tdm &tdm, shell::Prompter &prompter,
     };
 }
 
-TFrmPrincipalPI2014::ExternalRunner
-AppWindows::externalRunner(shell::Prompter &prompter,
-                           const config::ImplementationSettings &settings)
+TFrmPrincipalPI2014::ExternalRunner AppWindows::externalRunner(shell::Prompter &prompter,
+                                                               const config::Workspace &workspace)
 {
-    return [&prompter, &settings](const shell::MainCommand &command) {
+    return [&prompter, &workspace](const shell::MainCommand &command) {
+        const config::ImplementationSettings &settings = workspace.settings();
         shell::ExternalPrograms::Settings paths;
-        paths.programFolder = config::ConfigLocator::programFolder();
+        paths.programFolder = workspace.programFolder();
         paths.duplicateToolFile = settings.duplicateRegisterTool;
         paths.duplicateToolAddress = settings.duplicateRegisterToolDownload;
-        paths.collectorPath = collectorSetting(settings).launchPath();
+        paths.collectorPath = collectorSetting(workspace).launchPath();
         shell::ExternalPrograms programs(
             paths, prompter, &shell::ExternalPrograms::EXECUTA_PROGRAMA, [](const QString &file) {
                 return QDesktopServices::openUrl(QUrl::fromLocalFile(file));

@@ -5,7 +5,6 @@
 #include "app/ZoltApplication.h"
 #include "data/Tdm.h"
 #include "data/WriteWatch.h"
-#include "sagres/RunSetup.h"
 #include "shell/CadcliBlockReader.h"
 #include "shell/LaunchContract.h"
 #include "shell/MainWindowTexts.h"
@@ -13,10 +12,8 @@
 #include "shell/StartupStatements.h"
 #include "shell/TfrmAppException.h"
 #include "shell/WriteErrorHook.h"
-#include "shell/config/ConfigLocator.h"
 #include "shell/config/DatabaseFileTest.h"
-#include "shell/config/ImplementationSettings.h"
-#include "shell/config/PathResolver.h"
+#include "shell/config/Workspace.h"
 #include "util/ProgramVersion.h"
 
 #include <QLocale>
@@ -26,21 +23,20 @@ namespace zolt::app {
 
 namespace {
 
-data::Tdm::Locations locateDatabases(const data::Credentials &credentials)
+data::Tdm::Locations locateDatabases(const config::Workspace &workspace)
 {
-    const config::PathResolver resolver = config::PathResolver::fromZoltIni();
-    const QString year = resolver.keys().ano;
-    const QString planFile = QStringLiteral("TCE_PCASP.FDB");
     data::Tdm::Locations where;
-    where.year = year;
-    where.suite = sagres::RunSetup::suiteDatabase(resolver);
-    where.plan = config::DatabaseFileTest::location(resolver, planFile, QStringLiteral("TB"));
+    where.year = workspace.year();
+    where.suite = workspace.suiteDatabase();
+    where.plan = workspace.planDatabase();
+    const data::Credentials credentials = workspace.settings().databaseAccount;
     where.suiteFileOpens = [suite = where.suite, credentials] {
         return config::DatabaseFileTest::opens(suite, credentials);
     };
     where.planFileOpens = [plan = where.plan, credentials] {
         return config::DatabaseFileTest::opens(plan, credentials);
     };
+    where.openSuite = workspace.suiteOpener();
     return where;
 }
 
@@ -56,33 +52,32 @@ StartupSequence::~StartupSequence() = default;
 StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
 {
     QApplication::setApplicationName(shell::MainWindowTexts::applicationTitle());
-    m_settings =
-        std::make_unique<config::ImplementationSettings>(config::ImplementationSettings::load());
-    data::WriteWatch::setLimitSeconds(m_settings->lockTimeoutSeconds);
+    // The configuration is read here once; the windows and the data module get it from here.
+    m_workspace = std::make_unique<config::Workspace>(config::Workspace::load());
+    const config::ImplementationSettings &settings = m_workspace->settings();
+    data::WriteWatch::setLimitSeconds(settings.lockTimeoutSeconds);
     m_handler = std::make_unique<shell::TfrmAppException>(
-        m_prompter, shell::SupportTexts{m_settings->makerDownloadSite, m_settings->supportContact,
-                                        m_settings->supportEmail});
+        m_prompter, shell::SupportTexts{settings.makerDownloadSite, settings.supportContact,
+                                        settings.supportEmail});
     if (m_app)
         m_app->setExceptionHandler(m_handler.get());
 
     // A missing or relative base folder would open the databases relative to wherever the
     // program was started: refused before anything is opened.
-    if (const QString problem =
-            config::PathResolver::baseProblem(config::PathResolver::fromZoltIni().keys());
-        !problem.isEmpty()) {
+    if (const QString problem = m_workspace->problem(); !problem.isEmpty()) {
         m_prompter.message(problem, QStringLiteral("Erro na Base de Dados"),
                            shell::MessageIcon::Error);
         return Outcome::DatabaseMissing;
     }
     // The data module comes first: without the year's database nothing else can run.
-    const data::Credentials credentials = m_settings->databaseAccount;
-    m_tdm = std::make_unique<data::Tdm>([credentials] { return locateDatabases(credentials); },
+    const config::Workspace &workspace = *m_workspace;
+    const data::Credentials credentials = settings.databaseAccount;
+    m_tdm = std::make_unique<data::Tdm>([&workspace] { return locateDatabases(workspace); },
                                         credentials);
     // A write refused on a shared dataset reaches the user through the error translation.
     m_tdm->datasets().setWriteErrorHook(shell::WriteErrorHook::make(
-        m_prompter,
-        std::make_shared<shell::CadcliBlockReader>(
-            [credentials] { return locateDatabases(credentials).suite; }, credentials)));
+        m_prompter, std::make_shared<shell::CadcliBlockReader>(
+                        [&workspace] { return workspace.suiteDatabase(); }, credentials)));
     try {
         m_tdm->DataModuleCreate();
     } catch (const data::TdmFatalError &error) {
@@ -101,12 +96,12 @@ StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     m_window = std::make_unique<TFrmPrincipalPI2014>(
-        m_prompter, AppWindows::factory(*m_tdm, m_prompter, *m_settings),
-        AppWindows::externalRunner(m_prompter, *m_settings));
+        m_prompter, AppWindows::factory(*m_tdm, m_prompter, workspace),
+        AppWindows::externalRunner(m_prompter, workspace));
     m_window->setWindowTitle(shell::MainWindowTexts::caption(
-        config::ConfigLocator::programFolder(), m_settings->previousYearExecutable,
-        m_settings->productTitle, QCoreApplication::applicationFilePath(), util::programVersion()));
-    m_window->setBannerLink(m_settings->makerWebPage);
+        workspace.programFolder(), settings.previousYearExecutable, settings.productTitle,
+        QCoreApplication::applicationFilePath(), util::programVersion()));
+    m_window->setBannerLink(settings.makerWebPage);
     m_window->setStatus(QString(), QString(), util::programVersion(), m_user);
     m_window->showMaximized();
     try {

@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace zolt::config {
-class ImplementationSettings;
+class Workspace;
 }
 namespace zolt::data {
 class Tdm;
@@ -42,7 +42,7 @@ private:
 
     ZoltApplication *m_app;
     shell::Prompter &m_prompter;
-    std::unique_ptr<config::ImplementationSettings> m_settings;
+    std::unique_ptr<config::Workspace> m_workspace;
     std::unique_ptr<shell::TfrmAppException> m_handler;
     std::unique_ptr<data::Tdm> m_tdm;
     std::unique_ptr<TFrmPrincipalPI2014> m_window;

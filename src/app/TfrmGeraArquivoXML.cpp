@@ -21,6 +21,7 @@
 #include "shell/Prompter.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/NativePath.h"
+#include "shell/config/Workspace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -68,8 +69,9 @@ QPushButton *button(const QString &caption, const char *name)
 
 } // namespace
 
-TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter,
-                                       const QString &user, QWidget *parent)
+TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, const config::Workspace &workspace,
+                                       shell::Prompter &prompter, const QString &user,
+                                       QWidget *parent)
     : QWidget(parent), m_tdm(tdm), m_prompter(prompter), m_user(user)
 {
     setObjectName(QStringLiteral("frmGeraArquivoXML"));
@@ -82,7 +84,7 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter
     m_monitor->setInputScope(this);
     m_year = sagres::RunSetup::exerciseYear(m_tdm.Conexao(), m_tdm.workingYear());
     sagres::GenerationEnvironment environment =
-        sagres::GenerationEnvironment::fromConfiguration(m_tdm.Conexao(), m_year);
+        sagres::GenerationEnvironment::fromWorkspace(workspace, m_tdm.Conexao(), m_year);
     environment.PCASP_OBJ = planEngine();
     m_run = std::make_unique<sagres::GenerationRun>(std::move(environment), m_prompter, *m_monitor);
     m_reportSink = std::make_unique<ReportPreviewSink>(m_prompter, this);
@@ -489,6 +491,7 @@ void TfrmGeraArquivoXML::openStatusFile(int row)
     const auto &lines = m_run->statusList().lines();
     if (row < 0 || row >= lines.size())
         return;
+    // The editor is looked up at each double click, so one set in ZOLT.INI counts at once.
     const QString editor = config::ConfigLocator::readZoltIni().value(
         QStringLiteral("TCEPI"), QStringLiteral("BLOCO_NOTAS"));
     const auto launch = GenerationForm::statusFileLaunch(

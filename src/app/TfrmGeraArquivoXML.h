@@ -22,6 +22,9 @@ class QTreeView;
 namespace zolt::pcasp {
 class IPCASP;
 }
+namespace zolt::config {
+class Workspace;
+}
 namespace zolt::data {
 class Tdm;
 }
@@ -52,8 +55,8 @@ class TfrmGeraArquivoXML : public QWidget
 public:
     // Reads the client record and TCEPIPARAM.ini at once. user: the launch user (design-time
     // trace). Throws config::ConfigError when the configuration's path codes cannot be resolved.
-    TfrmGeraArquivoXML(data::Tdm &tdm, shell::Prompter &prompter, const QString &user,
-                       QWidget *parent = nullptr);
+    TfrmGeraArquivoXML(data::Tdm &tdm, const config::Workspace &workspace,
+                       shell::Prompter &prompter, const QString &user, QWidget *parent = nullptr);
     ~TfrmGeraArquivoXML() override;
 
     // The buttons' actions.

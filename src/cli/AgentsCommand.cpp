@@ -23,10 +23,8 @@ int AgentsCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
     if (!parser.positional().isEmpty())
         return parser.usageError(
             err, QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first()));
-    return reportingWorkspaceFailures(err, [&] {
-        const std::unique_ptr<data::FirebirdConnection> connection = openSuiteDatabase(err);
-        if (!connection)
-            return ExitCode::Failure;
+    return inWorkspace(err, [&](const config::Workspace &workspace) {
+        const std::unique_ptr<data::FirebirdConnection> connection = workspace.openSuiteDatabase();
         const QList<registry::AgentListingRow> rows =
             registry::AgentListing::read(connection->database());
         out << (parser.isSet(QStringLiteral("csv")) ? registry::AgentListing::csv(rows)

@@ -92,9 +92,9 @@ std::optional<QString> parseRequest(const OptionParser &parser, Request &request
     return std::nullopt;
 }
 
-int publish(const QSqlDatabase &db, const Annex &annex, const Request &request,
-            const AnnexPrinter::Printed &printed, const QString &path, QTextStream &out,
-            QTextStream &err)
+int publish(const config::Workspace &workspace, const QSqlDatabase &db, const Annex &annex,
+            const Request &request, const AnnexPrinter::Printed &printed, const QString &path,
+            QTextStream &out, QTextStream &err)
 {
     if (!AnnexPrinter::publishable(annex, request.selection)) {
         err << QStringLiteral("%1 não publicado: só a impressão sem filtro de vínculo vai para o "
@@ -103,9 +103,9 @@ int publish(const QSqlDatabase &db, const Annex &annex, const Request &request,
             << Qt::endl;
         return ExitCode::StoppedByCheck;
     }
-    const config::ImplementationSettings settings = config::ImplementationSettings::load();
-    const PublishRight right = PublishRight::fromSettings(config::ConfigLocator::programFolder());
-    if (!PortalPublisher::PODE_PUBLICAR(db, right, request.user, settings.designTimeUser)) {
+    const PublishRight right = PublishRight::fromSettings(workspace.programFolder());
+    if (!PortalPublisher::PODE_PUBLICAR(db, right, request.user,
+                                        workspace.settings().designTimeUser)) {
         err << QStringLiteral("%1 não publicado: o cliente não publica no Portal da "
                               "Transparência (CADCLI.TRANSP_WEB) ou o usuário não tem a "
                               "permissão ([Portal] PermissaoPublicar de %2).")
@@ -121,27 +121,26 @@ int publish(const QSqlDatabase &db, const Annex &annex, const Request &request,
     return ExitCode::Ok;
 }
 
-int printOne(const QSqlDatabase &db, int number, const Request &request, QTextStream &out,
-             QTextStream &err)
+int printOne(const config::Workspace &workspace, const QSqlDatabase &db, int number,
+             const Request &request, QTextStream &out, QTextStream &err)
 {
     const std::unique_ptr<Annex> annex = AnnexCatalog::create(number);
     const AnnexPrinter::Printed printed = AnnexPrinter::print(db, *annex, request.selection);
     QString path = request.out;
     if (path.isEmpty())
-        path = AnnexPrinter::writeCopy(
-            *annex, request.selection, printed,
-            config::nativePath(config::DEVOLVE_CAMINHO(QStringLiteral("AP"))));
+        path = AnnexPrinter::writeCopy(*annex, request.selection, printed,
+                                       workspace.folder(QStringLiteral("AP")));
     else
         AnnexOutput::writePdf(printed.pages, path, annex->title());
     out << QStringLiteral("%1: %2").arg(annex->label(), QDir::toNativeSeparators(path)) << Qt::endl;
-    return request.publish ? publish(db, *annex, request, printed, path, out, err) : ExitCode::Ok;
+    return request.publish ? publish(workspace, db, *annex, request, printed, path, out, err)
+                           : ExitCode::Ok;
 }
 
-int runAnnexes(Request request, QTextStream &out, QTextStream &err)
+int runAnnexes(const config::Workspace &workspace, Request request, QTextStream &out,
+               QTextStream &err)
 {
-    const std::unique_ptr<data::FirebirdConnection> connection = openSuiteDatabase(err);
-    if (!connection)
-        return ExitCode::Failure;
+    const std::unique_ptr<data::FirebirdConnection> connection = workspace.openSuiteDatabase();
     const QSqlDatabase db = connection->database();
     const int year = data::SqlGateway::scalar(db, QStringLiteral("ler o exercício do cliente"),
                                               QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI"))
@@ -155,7 +154,7 @@ int runAnnexes(Request request, QTextStream &out, QTextStream &err)
     int result = ExitCode::Ok;
     for (int number : std::as_const(request.numbers)) {
         try {
-            const int code = printOne(db, number, request, out, err);
+            const int code = printOne(workspace, db, number, request, out, err);
             result = std::max(result, code);
         } catch (const AnnexError &error) {
             err << error.message() << Qt::endl;
@@ -201,7 +200,9 @@ int AnnexCommand::run(const QStringList &arguments, QTextStream &out, QTextStrea
     Request request;
     if (const std::optional<QString> problem = parseRequest(parser, request))
         return parser.usageError(err, *problem);
-    return reportingWorkspaceFailures(err, [&] { return runAnnexes(request, out, err); });
+    return inWorkspace(err, [&](const config::Workspace &workspace) {
+        return runAnnexes(workspace, request, out, err);
+    });
 }
 
 } // namespace zolt::cli

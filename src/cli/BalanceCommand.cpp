@@ -25,11 +25,10 @@ namespace {
 // The journal's account column.
 constexpr int kAccountDigits = 21;
 
-int check(const OptionParser &parser, QTextStream &out, QTextStream &err)
+int check(const config::Workspace &workspace, const OptionParser &parser, QTextStream &out,
+          QTextStream &err)
 {
-    const std::unique_ptr<data::FirebirdConnection> connection = openSuiteDatabase(err);
-    if (!connection)
-        return ExitCode::Failure;
+    const std::unique_ptr<data::FirebirdConnection> connection = workspace.openSuiteDatabase();
     AccountBalanceCheck::Request request;
     request.account = parser.value(QStringLiteral("account"));
     request.entity = parser.value(QStringLiteral("entity")).trimmed();
@@ -105,7 +104,9 @@ int BalanceCommand::run(const QStringList &arguments, QTextStream &out, QTextStr
                                                      "%2 dígitos).")
                                           .arg(parser.value(QStringLiteral("account")))
                                           .arg(kAccountDigits));
-    return reportingWorkspaceFailures(err, [&] { return check(parser, out, err); });
+    return inWorkspace(err, [&](const config::Workspace &workspace) {
+        return check(workspace, parser, out, err);
+    });
 }
 
 } // namespace zolt::cli

@@ -12,8 +12,6 @@
 #include "cli/UnrelatedCommand.h"
 #include "cli/ValidateCommand.h"
 #include "data/TerminationRequest.h"
-#include "data/WriteWatch.h"
-#include "shell/config/ImplementationSettings.h"
 #include "util/ProgramVersion.h"
 
 namespace zolt::cli {
@@ -64,9 +62,6 @@ int CliApplication::run(const QStringList &arguments, QTextStream &out, QTextStr
     for (const auto &command : m_commands) {
         if (command->name() != first)
             continue;
-        // A write waits for a row another user holds at most the settings' limit.
-        data::WriteWatch::setLimitSeconds(
-            config::ImplementationSettings::load().lockTimeoutSeconds);
         return endedBy(command->run(arguments.mid(1), out, err), err);
     }
     err << QStringLiteral("Comando desconhecido: %1").arg(first) << Qt::endl << usage();

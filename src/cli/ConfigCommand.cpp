@@ -5,10 +5,9 @@
 #include "shell/config/ConfigError.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/DatabaseFileTest.h"
-#include "shell/config/ImplementationSettings.h"
 #include "shell/config/IniFile.h"
 #include "shell/config/NativePath.h"
-#include "shell/config/PathResolver.h"
+#include "shell/config/Workspace.h"
 #include "util/Error.h"
 
 #include <QFileInfo>
@@ -94,7 +93,8 @@ int ConfigCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
         codes = {code};
     }
 
-    const auto location = config::ConfigLocator::locate(QStringLiteral("ZOLT.INI"));
+    const config::Workspace workspace = config::Workspace::load();
+    const config::ConfigLocator::Location &location = workspace.zoltIni();
     const IniFile ini = IniFile::load(location.filePath);
     const bool oneCode = parser.isSet(QStringLiteral("code"));
     if (oneCode) {
@@ -104,21 +104,21 @@ int ConfigCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
     } else {
         if (!printLocation(location, ini, out, err))
             return ExitCode::Failure;
-        printSettings(out);
+        printSettings(workspace.settings(), out);
     }
-    const config::PathResolver::Keys keys = config::PathResolver::readKeys(ini);
     // One message, and nothing created in the working directory.
-    if (const QString problem = config::PathResolver::baseProblem(keys); !problem.isEmpty()) {
+    if (const QString problem = workspace.problem(); !problem.isEmpty()) {
         err << problem << Qt::endl;
         return ExitCode::Failure;
     }
-    const config::PathResolver resolver(keys);
     if (oneCode)
-        return printPaths(resolver, codes, out, err) ? ExitCode::Ok : ExitCode::Failure;
+        return printPaths(workspace.paths(), codes, out, err) ? ExitCode::Ok : ExitCode::Failure;
     line(out, QStringLiteral("modo"),
-         resolver.serverMode() ? QStringLiteral("servidor") : QStringLiteral("local"));
-    bool ok = printPaths(resolver, codes, out, err);
-    ok = printDatabases(resolver, out, err) && ok;
+         workspace.engineMode() == config::Workspace::EngineMode::Server
+             ? QStringLiteral("servidor")
+             : QStringLiteral("local"));
+    bool ok = printPaths(workspace.paths(), codes, out, err);
+    ok = printDatabases(workspace, out, err) && ok;
     return ok ? ExitCode::Ok : ExitCode::Failure;
 }
 
@@ -158,9 +158,8 @@ bool ConfigCommand::iniReadable(const config::ConfigLocator::Location &location,
     return true;
 }
 
-void ConfigCommand::printSettings(QTextStream &out)
+void ConfigCommand::printSettings(const config::ImplementationSettings &s, QTextStream &out)
 {
-    const auto s = config::ImplementationSettings::load();
     line(out, QStringLiteral("configuracoes"), s.path());
     line(out, QStringLiteral("configuracoes_situacao"), statusText(s.status()));
     line(out, QStringLiteral("banco_usuario"), s.databaseAccount.user);
@@ -208,19 +207,19 @@ bool ConfigCommand::printPaths(const config::PathResolver &resolver, const QStri
     return ok;
 }
 
-bool ConfigCommand::printDatabases(const config::PathResolver &resolver, QTextStream &out,
+bool ConfigCommand::printDatabases(const config::Workspace &workspace, QTextStream &out,
                                    QTextStream &err)
 {
-    const auto account = config::ImplementationSettings::load().databaseAccount;
-    const QList<std::pair<QString, QString>> databases = {
-        {QStringLiteral("ZOLT") + resolver.keys().ano + QStringLiteral(".FDB"),
-         QStringLiteral("B")},
-        {QStringLiteral("TCE_PCASP.FDB"), QStringLiteral("TB")}};
+    const auto account = workspace.settings().databaseAccount;
+    using Locate = data::DatabaseLocation (config::Workspace::*)() const;
+    const QList<std::pair<QString, Locate>> databases = {
+        {config::Workspace::suiteFileName(workspace.year()), &config::Workspace::suiteDatabase},
+        {config::Workspace::planFileName(), &config::Workspace::planDatabase}};
     bool ok = true;
-    for (const auto &[file, code] : databases) {
+    for (const auto &[file, locate] : databases) {
         const QString name = QStringLiteral("banco.") + file;
         try {
-            const auto location = config::DatabaseFileTest::location(resolver, file, code);
+            const auto location = (workspace.*locate)();
             line(out, name, location.connectionString());
             const bool opens = config::DatabaseFileTest::opens(location, account);
             line(out, name + QStringLiteral(".abre"), yesNo(opens));

@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/PathResolver.h"
+#include "shell/config/Workspace.h"
 
 namespace zolt::cli {
 
@@ -22,10 +23,10 @@ private:
                               const config::IniFile &ini, QTextStream &out, QTextStream &err);
     static bool iniReadable(const config::ConfigLocator::Location &location,
                             const config::IniFile &ini, QTextStream &err);
-    static void printSettings(QTextStream &out);
+    static void printSettings(const config::ImplementationSettings &s, QTextStream &out);
     static bool printPaths(const config::PathResolver &resolver, const QStringList &codes,
                            QTextStream &out, QTextStream &err);
-    static bool printDatabases(const config::PathResolver &resolver, QTextStream &out,
+    static bool printDatabases(const config::Workspace &workspace, QTextStream &out,
                                QTextStream &err);
 };
 

@@ -5,6 +5,7 @@
 #include "cli/OptionParser.h"
 #include "cli/PlanEngine.h"
 #include "cli/RunPhaseLog.h"
+#include "cli/SuiteDatabase.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
 #include "data/SqlValue.h"
@@ -16,10 +17,6 @@
 #include "sagres/checks/InputChecks.h"
 #include "sagres/checks/PdfReportSink.h"
 #include "shell/config/ConfigError.h"
-#include "shell/config/ConfigLocator.h"
-#include "shell/config/DatabaseFileTest.h"
-#include "shell/config/ImplementationSettings.h"
-#include "shell/config/PathResolver.h"
 #include "util/CpfCnpj.h"
 #include "util/Error.h"
 #include "util/TextRoutines.h"
@@ -239,29 +236,12 @@ QString GenerateCommand::summary() const
 
 namespace {
 
-// The run on the suite database of ZOLT.INI's year; returns the exit code.
-int generate(Options &options, QTextStream &out, QTextStream &err)
+// The run on the suite database of the workspace's year; returns the exit code.
+int generate(const config::Workspace &workspace, Options &options, QTextStream &out,
+             QTextStream &err)
 {
-    const config::ConfigLocator::Location ini =
-        config::ConfigLocator::locate(QStringLiteral("ZOLT.INI"));
-    if (ini.filePath.isEmpty()) {
-        err << QStringLiteral("Arquivo ZOLT.INI não encontrado em %1 (defina ZOLT_HOME).")
-                   .arg(QDir::toNativeSeparators(ini.folder))
-            << Qt::endl;
-        return ExitCode::Failure;
-    }
-    const config::PathResolver resolver = config::PathResolver::fromZoltIni();
-    // Nothing may be opened or created relative to the working directory.
-    if (const QString problem = config::PathResolver::baseProblem(resolver.keys());
-        !problem.isEmpty()) {
-        err << problem << Qt::endl;
-        return ExitCode::Failure;
-    }
-    const data::DatabaseLocation location = sagres::RunSetup::suiteDatabase(resolver);
-    data::FirebirdConnection connection(location,
-                                        config::ImplementationSettings::load().databaseAccount);
-    connection.open();
-    const QSqlDatabase db = connection.database();
+    const std::unique_ptr<data::FirebirdConnection> connection = workspace.openSuiteDatabase();
+    const QSqlDatabase db = connection->database();
 
     // The entity's inputs as the window's picker sets them; --unit and --consolidated override.
     const auto entity = sagres::RunSetup::entity(db, options.inputs.entity.toInt());
@@ -280,14 +260,13 @@ int generate(Options &options, QTextStream &out, QTextStream &err)
                              : QStringLiteral("interromper (--answers stop)");
     CliPrompter prompter(err, note);
     TerminationMonitor monitor;
-    sagres::GenerationEnvironment environment = sagres::GenerationEnvironment::fromConfiguration(
-        db, sagres::RunSetup::exerciseYear(db, resolver.keys().ano));
+    sagres::GenerationEnvironment environment = sagres::GenerationEnvironment::fromWorkspace(
+        workspace, db, sagres::RunSetup::exerciseYear(db, workspace.year()));
     // A plan that cannot be read matters only to a month with entries, which then fails; the
     // reason is told after the failure.
     QString planProblem;
     try {
-        environment.PCASP_OBJ =
-            openPlanEngine(db, resolver, config::ImplementationSettings::load().databaseAccount);
+        environment.PCASP_OBJ = openPlanEngine(db, workspace);
     } catch (const data::DatabaseError &error) {
         planProblem = error.message();
     } catch (const config::ConfigError &error) {
@@ -356,7 +335,9 @@ int GenerateCommand::run(const QStringList &arguments, QTextStream &out, QTextSt
     if (auto problem = readChoices(parser, options))
         return parser.usageError(err, *problem);
     try {
-        return generate(options, out, err);
+        return inWorkspace(err, [&](const config::Workspace &workspace) {
+            return generate(workspace, options, out, err);
+        });
     } catch (const data::DatabaseError &error) {
         err << error.message() << Qt::endl;
     } catch (const util::Error &error) {

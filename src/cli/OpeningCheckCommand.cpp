@@ -19,11 +19,9 @@ QString OpeningCheckCommand::summary() const
 
 namespace {
 
-int analyse(QTextStream &out, QTextStream &err)
+int analyse(const config::Workspace &workspace, QTextStream &out)
 {
-    const std::unique_ptr<data::FirebirdConnection> connection = openSuiteDatabase(err);
-    if (!connection)
-        return ExitCode::Failure;
+    const std::unique_ptr<data::FirebirdConnection> connection = workspace.openSuiteDatabase();
     const QSqlDatabase db = connection->database();
     const QList<OpeningBankTypeAnalysis::Difference> banks = OpeningBankTypeAnalysis::analyse(db);
     out << QStringLiteral("Contas Bancárias com Diferença no Diário: %1").arg(banks.size())
@@ -74,7 +72,8 @@ int OpeningCheckCommand::run(const QStringList &arguments, QTextStream &out, QTe
     if (!parser.positional().isEmpty())
         return parser.usageError(
             err, QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first()));
-    return reportingWorkspaceFailures(err, [&] { return analyse(out, err); });
+    return inWorkspace(err,
+                       [&](const config::Workspace &workspace) { return analyse(workspace, out); });
 }
 
 } // namespace zolt::cli

@@ -5,16 +5,14 @@
 #include "data/SqlValue.h"
 #include "data/TPCASPDataZOLT.h"
 #include "pcasp/TPCASP.h"
-#include "shell/config/DatabaseFileTest.h"
-#include "shell/config/PathResolver.h"
+#include "shell/config/Workspace.h"
 
 #include <QSqlQuery>
 
 namespace zolt::cli {
 
 std::shared_ptr<const pcasp::IPCASP> openPlanEngine(const QSqlDatabase &suite,
-                                                    const config::PathResolver &resolver,
-                                                    const data::Credentials &credentials)
+                                                    const config::Workspace &workspace)
 {
     QSqlQuery q = data::SqlGateway::run(suite, QStringLiteral("ler o registro do cliente"),
                                         QStringLiteral("SELECT FIRST 1 EST, MEXER FROM CADCLI"));
@@ -24,10 +22,9 @@ std::shared_ptr<const pcasp::IPCASP> openPlanEngine(const QSqlDatabase &suite,
         state = data::SqlValue::read(q, 0).toString().trimmed();
         year = data::SqlValue::read(q, 1).toString().trimmed();
     }
-    const data::DatabaseLocation plan = config::DatabaseFileTest::location(
-        resolver, QStringLiteral("TCE_PCASP.FDB"), QStringLiteral("TB"));
+    const data::DatabaseLocation plan = workspace.planDatabase();
     auto access = std::make_shared<data::TPCASPDataZOLT>(
-        suite, [plan] { return plan; }, credentials);
+        suite, [plan] { return plan; }, workspace.settings().databaseAccount);
     return std::shared_ptr<const pcasp::IPCASP>(pcasp::TPCASP::Create(state, year, access));
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "data/FirebirdConnection.h"
+#include "shell/config/Workspace.h"
 
 #include <QTextStream>
 #include <functional>
-#include <memory>
 
 namespace zolt::cli {
 
-// The suite database of ZOLT.INI's year, as the commands that read the workspace open it.
-// Null (with the reason written to err) when there is no ZOLT.INI. Throws data::DatabaseError
-// and config::ConfigError like the connection and the configuration do.
-std::unique_ptr<data::FirebirdConnection> openSuiteDatabase(QTextStream &err);
-
-// Runs a command that reads the workspace: a database or configuration failure is written to
-// err and ends it with ExitCode::Failure; otherwise the command's own exit code.
-int reportingWorkspaceFailures(QTextStream &err, const std::function<int()> &command);
+// The edge of a command that works in the installation: reads the workspace once (ZOLT.INI and
+// the implementation settings), refuses an unusable one with its message, applies the settings'
+// lock-wait limit and runs the command with it. A database or configuration failure is written
+// to err and ends the command with ExitCode::Failure; otherwise the command's own exit code.
+int inWorkspace(QTextStream &err, const std::function<int(const config::Workspace &)> &command);
 
 } // namespace zolt::cli

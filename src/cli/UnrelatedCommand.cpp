@@ -3,9 +3,6 @@
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
 #include "cli/SuiteDatabase.h"
-#include "shell/config/NativePath.h"
-#include "shell/config/PathCodes.h"
-#include "shell/config/PathResolver.h"
 #include "util/TextTable.h"
 
 namespace zolt::cli {
@@ -72,11 +69,9 @@ int UnrelatedCommand::run(const QStringList &arguments, QTextStream &out, QTextS
     if (!parser.positional().isEmpty())
         return parser.usageError(
             err, QStringLiteral("Argumento inesperado: %1").arg(parser.positional().first()));
-    return reportingWorkspaceFailures(err, [&] {
-        const std::unique_ptr<data::FirebirdConnection> connection = openSuiteDatabase(err);
-        if (!connection)
-            return ExitCode::Failure;
-        const QString tables = config::nativePath(config::DEVOLVE_CAMINHO(QStringLiteral("TD")));
+    return inWorkspace(err, [&](const config::Workspace &workspace) {
+        const std::unique_ptr<data::FirebirdConnection> connection = workspace.openSuiteDatabase();
+        const QString tables = workspace.folder(QStringLiteral("TD"));
         const UnrelatedCodes::Result result = UnrelatedCodes::find(connection->database(), tables);
         for (const QString &problem : result.listProblems)
             err << problem << Qt::endl;

@@ -38,8 +38,12 @@ void Tdm::prepareConexao()
         if (!where.suiteFileOpens || !where.suiteFileOpens())
             throw TdmFatalError(suiteMissingText(), errorTitle());
         m_conexao.reset();
-        m_conexao = std::make_unique<FirebirdConnection>(where.suite, m_credentials);
-        m_conexao->open();
+        if (where.openSuite) {
+            m_conexao = where.openSuite();
+        } else {
+            m_conexao = std::make_unique<FirebirdConnection>(where.suite, m_credentials);
+            m_conexao->open();
+        }
     } catch (const DatabaseLockedError &error) {
         // Held by another process, not missing: the user is told which and what to do.
         throw TdmFatalError(error.message(), errorTitle());

@@ -29,6 +29,9 @@ public:
         DatabaseLocation plan;                // "TB" + "TCE_PCASP.FDB"
         std::function<bool()> suiteFileOpens; // TESTA_BANCO of the suite database
         std::function<bool()> planFileOpens;  // TESTA_BANCO of the plan database
+        // Opens the suite database as the program's configuration says (an open connection);
+        // when empty, `suite` is opened with the data module's credentials.
+        std::function<std::unique_ptr<FirebirdConnection>()> openSuite;
     };
     using LocationProvider = std::function<Locations()>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/config/Workspace.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <memory>
@@ -26,11 +28,15 @@ struct GenerationEnvironment
     // Without it a month with entries fails with a message.
     std::shared_ptr<const pcasp::IPCASP> PCASP_OBJ;
     int lockTimeoutSeconds = 5; // how long a write waits for a row another user holds
+    // Opens a connection of its own to the same suite database (for work on another thread).
+    // Empty when the environment was not made from a workspace.
+    config::Workspace::SuiteOpener openSuiteDatabase;
 
-    // Folders from ZOLT.INI's path codes and the implementation settings of the program folder.
-    // Throws config::ConfigError when a path code cannot be resolved.
-    static GenerationEnvironment fromConfiguration(QSqlDatabase database,
-                                                   const QString &exerciseYear);
+    // Folders from the workspace's path codes, its implementation settings and its way of
+    // opening the suite database. Throws config::ConfigError when a path code cannot be
+    // resolved.
+    static GenerationEnvironment fromWorkspace(const config::Workspace &workspace,
+                                               QSqlDatabase database, const QString &exerciseYear);
 };
 
 } // namespace zolt::sagres

@@ -2,21 +2,8 @@
 
 #include "data/SqlGateway.h"
 #include "sagres/EntitySearch.h"
-#include "shell/config/DatabaseFileTest.h"
-#include "shell/config/PathResolver.h"
 
 namespace zolt::sagres {
-
-QString RunSetup::suiteFileName(const QString &year)
-{
-    return QStringLiteral("ZOLT%1.FDB").arg(year);
-}
-
-data::DatabaseLocation RunSetup::suiteDatabase(const config::PathResolver &resolver)
-{
-    return config::DatabaseFileTest::location(resolver, suiteFileName(resolver.keys().ano),
-                                              QStringLiteral("B"));
-}
 
 QString RunSetup::exerciseYear(const QSqlDatabase &db, const QString &iniYear)
 {

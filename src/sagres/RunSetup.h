@@ -1,30 +1,19 @@
 #pragma once
 
-#include "data/DatabaseLocation.h"
 #include "sagres/GenerationForm.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
-namespace zolt::config {
-class PathResolver;
-}
-
 namespace zolt::sagres {
 
-// What a delivery is set up from, the same for the generation window and the command-line tool:
-// where the year's suite database is, the exercise year of the run, and an entity's inputs
-// (name, the court's unit code as the unit, consolidation for the city hall).
+// What a delivery is set up from, the same for the generation window and the command-line tool
+// (where the suite database is belongs to config::Workspace): the exercise year of the run, and
+// an entity's inputs (name, the court's unit code as the unit, consolidation for the city hall).
 class RunSetup
 {
 public:
-    // "ZOLT" + year + ".FDB".
-    static QString suiteFileName(const QString &year);
-
-    // The year's suite database as ZOLT.INI places it: path code "B", ZOLT.INI's Ano.
-    static data::DatabaseLocation suiteDatabase(const config::PathResolver &resolver);
-
     // The run's exercise year: the suite's own (CADCLI's MEXER), or `iniYear` (ZOLT.INI's Ano)
     // when the suite has none. Throws DatabaseError when the suite cannot be read.
     static QString exerciseYear(const QSqlDatabase &db, const QString &iniYear);

@@ -45,7 +45,6 @@ TEST_F(RunSetupDatabase, YearIsTheSuitesOwnElseZoltIni)
     EXPECT_EQ(RunSetup::exerciseYear(db(), QStringLiteral("2016")), QStringLiteral("2016"));
     QSqlQuery(db()).exec(QStringLiteral("INSERT INTO CADCLI VALUES ('2015')"));
     EXPECT_EQ(RunSetup::exerciseYear(db(), QStringLiteral("2016")), QStringLiteral("2015"));
-    EXPECT_EQ(RunSetup::suiteFileName(QStringLiteral("2016")), QStringLiteral("ZOLT2016.FDB"));
 }
 
 TEST_F(RunSetupDatabase, EntityGivesNameUnitAndConsolidation)

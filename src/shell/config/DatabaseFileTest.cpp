@@ -4,8 +4,8 @@
 #include "data/DatabaseLockedError.h"
 #include "data/FirebirdConnection.h"
 #include "shell/config/ConfigLog.h"
-#include "shell/config/ImplementationSettings.h"
 #include "shell/config/NativePath.h"
+#include "shell/config/Workspace.h"
 
 namespace zolt::config {
 
@@ -42,8 +42,8 @@ bool DatabaseFileTest::TESTA_BANCO(const QString &fileName, const QString &code)
 {
     // The DLL key of ZOLT.INI names the client library on the original platform; here the
     // Firebird driver brings its own client library, so the key has nothing to choose.
-    const data::DatabaseLocation where = location(PathResolver::fromZoltIni(), fileName, code);
-    return opens(where, ImplementationSettings::load().databaseAccount);
+    const Workspace workspace = Workspace::load();
+    return opens(location(workspace.paths(), fileName, code), workspace.settings().databaseAccount);
 }
 
 } // namespace zolt::config

@@ -2,7 +2,7 @@
 
 #include "shell/config/ConfigLocator.h"
 #include "shell/config/DatabaseFileTest.h"
-#include "shell/config/PathResolver.h"
+#include "shell/config/Workspace.h"
 
 namespace zolt::config {
 
@@ -13,7 +13,7 @@ QString LOCALIZA_INI(const QString &fileName)
 
 QString DEVOLVE_CAMINHO(const QString &code)
 {
-    return PathResolver::fromZoltIni().resolve(code);
+    return Workspace::load().paths().resolve(code);
 }
 
 bool TESTA_BANCO(const QString &fileName, const QString &code)

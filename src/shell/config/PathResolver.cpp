@@ -133,28 +133,40 @@ PathResolver::Keys PathResolver::readKeys(const IniFile &zoltIni)
 
 PathResolver::PathResolver(Keys keys) : m_keys(std::move(keys)) {}
 
-PathResolver PathResolver::fromZoltIni()
+namespace {
+
+// The message for a folder key that is missing or not a complete path ("C:\...",
+// "\\server\share\..." or "/..."): nothing may land relative to wherever the program was
+// started. Empty when the key is usable.
+QString folderKeyProblem(const QString &key, const QString &value, const QString &example)
 {
-    return PathResolver(readKeys(ConfigLocator::readZoltIni()));
+    const QString folder = value.trimmed();
+    static const QRegularExpression complete(QStringLiteral("^([A-Za-z]:[\\\\/]|[\\\\/])"));
+    if (!folder.isEmpty() && complete.match(folder).hasMatch())
+        return QString();
+    const QString what = folder.isEmpty()
+                             ? QStringLiteral("está ausente ou vazia")
+                             : QStringLiteral("não é um caminho completo (\"%1\")").arg(folder);
+    return QStringLiteral("Configuração inválida no ZOLT.INI: a chave %1 da seção [ZOLT] %2. "
+                          "Informe %3.")
+        .arg(key, what, example);
 }
+
+} // namespace
 
 QString PathResolver::baseProblem(const Keys &keys)
 {
-    if (!keys.servidor.isEmpty())
-        return QString();
-    const QString base = keys.caminhoBaseDados.trimmed();
-    // A complete path: "C:\...", "\\server\share\..." or "/..."; never one relative to
-    // wherever the program was started.
-    static const QRegularExpression complete(QStringLiteral("^([A-Za-z]:[\\\\/]|[\\\\/])"));
-    if (!base.isEmpty() && complete.match(base).hasMatch())
-        return QString();
-    const QString what = base.isEmpty()
-                             ? QStringLiteral("está ausente ou vazia")
-                             : QStringLiteral("não é um caminho completo (\"%1\")").arg(base);
-    return QStringLiteral("Configuração inválida no ZOLT.INI: a chave Caminho_Base_Dados da seção "
-                          "[ZOLT] %1. Informe a pasta completa dos bancos de dados, por exemplo "
-                          "C:\\ZOLT_8\\.")
-        .arg(what);
+    // Local mode: every folder lies under Caminho_Base_Dados. Server mode: the folders this
+    // machine writes (the month's data, the exports, RTM) lie under Diretorio_Servidor, while
+    // Caminho_Base_Dados is the server's own view and not checked here.
+    if (keys.servidor.isEmpty()) {
+        return folderKeyProblem(QStringLiteral("Caminho_Base_Dados"), keys.caminhoBaseDados,
+                                QStringLiteral("a pasta completa dos bancos de dados, por exemplo "
+                                               "C:\\ZOLT_8\\"));
+    }
+    return folderKeyProblem(QStringLiteral("Diretorio_Servidor"), keys.diretorioServidor,
+                            QStringLiteral("a pasta completa do servidor vista desta máquina, "
+                                           "por exemplo \\\\SERVIDOR\\ZOLT_8\\"));
 }
 
 QString PathResolver::resolve(const QString &code) const

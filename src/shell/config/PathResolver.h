@@ -35,13 +35,10 @@ public:
 
     explicit PathResolver(Keys keys);
 
-    // A resolver on ZOLT.INI as it is now on disk (located with LOCALIZA_INI).
-    static PathResolver fromZoltIni();
-
-    // In local mode every folder lies under Caminho_Base_Dados: when it is missing or not a
-    // complete path, the folders would land in whatever the working directory is. The message
-    // names ZOLT.INI and the key; empty when the keys are usable. The commands that open the
-    // databases or create folders refuse to go on with it.
+    // In local mode every folder lies under Caminho_Base_Dados, in server mode the folders of
+    // this machine lie under Diretorio_Servidor: when that key is missing or not a complete
+    // path, the folders would land in whatever the working directory is. The message names
+    // ZOLT.INI and the key; empty when the keys are usable. Workspace::problem() includes it.
     static QString baseProblem(const Keys &keys);
 
     // DEVOLVE_CAMINHO. The code is compared without regard to case.
