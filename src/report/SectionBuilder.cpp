@@ -43,23 +43,23 @@ void SectionBuilder::fill(TableSection &section, const QList<Row> &rows, Range r
         }
         return;
     }
-    const Level &spec = m_levels[level];
+    const Level &levelRule = m_levels[level];
     qsizetype begin = range.begin;
     while (begin < range.end) {
-        const QString key = spec.key(rows[begin]);
+        const QString key = levelRule.key(rows[begin]);
         qsizetype end = begin + 1;
-        while (end < range.end && spec.key(rows[end]) == key)
+        while (end < range.end && levelRule.key(rows[end]) == key)
             ++end;
         const Group group = groupOf(rows, {begin, end}, key);
-        if (!spec.hidden || !spec.hidden(group)) {
+        if (!levelRule.hidden || !levelRule.hidden(group)) {
             TableSection child;
-            child.newPage = spec.newPage;
-            child.keepTogether = spec.keepTogether;
-            if (spec.header)
-                child.header = spec.header(group);
+            child.newPage = levelRule.newPage;
+            child.keepTogether = levelRule.keepTogether;
+            if (levelRule.header)
+                child.header = levelRule.header(group);
             fill(child, rows, {begin, end}, level + 1, detailNumber);
-            if (spec.footer)
-                child.footer = spec.footer(group);
+            if (levelRule.footer)
+                child.footer = levelRule.footer(group);
             section.children.append(std::move(child));
         }
         begin = end;
