@@ -50,8 +50,11 @@ void StatementCanceller::watch()
     std::unique_lock lock(m_mutex);
     while (!m_stop) {
         m_wake.wait_for(lock, std::chrono::milliseconds(m_pollMs));
-        if (m_stop || m_fired.load() || !m_shouldCancel())
+        if (m_stop || !m_shouldCancel())
             continue;
+        // Raised again at every look: the engine drops a cancel that finds no statement
+        // running, and the next statement (a write waiting for a held row) would then wait its
+        // full limit.
         ISC_STATUS_ARRAY status{};
         fb_cancel_operation(status, static_cast<isc_db_handle *>(m_handle), fb_cancel_raise);
         m_fired.store(true);

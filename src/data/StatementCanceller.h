@@ -15,7 +15,9 @@ namespace zolt::data {
 // its own thread cannot see "Cancelar" or Ctrl+C. This watcher looks at a condition from a
 // thread of its own a few times a second and, once it turns true, asks the engine to cancel
 // what runs on the connection: the waiting statement then fails at once with the engine's
-// "cancelled" error, which the caller reads as the user's cancel.
+// "cancelled" error, which the caller reads as the user's cancel. The engine drops a cancel
+// that comes between two statements, so it is asked again at every look while the condition
+// holds.
 //
 // A cancel that reaches the engine while no statement runs would fail the next unrelated one;
 // the destructor clears it, so the connection is clean for the next action.

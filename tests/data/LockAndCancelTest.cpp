@@ -111,6 +111,30 @@ TEST_F(LockAndCancelTest, CancelStopsTheWaitForALockedRow)
     EXPECT_TRUE(canceller.fired());
 }
 
+// The request came between two statements (Ctrl+C just before the January stamping, while
+// another user holds a row): the write that starts afterwards still stops at once, not at its
+// lock limit.
+TEST_F(LockAndCancelTest, ACancelRequestedBeforeTheWaitStillStopsIt)
+{
+    holdRow();
+    data::StatementCanceller canceller(
+        m_db->db(), [] { return true; }, 20);
+    for (int i = 0; i < 500 && !canceller.fired(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(canceller.fired());
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        data::LockTimeoutTransaction write(m_db->db(), 60);
+        write.execute("DESCON", "UPDATE DESCON SET DT_INSERIR = CURRENT_DATE");
+        ADD_FAILURE() << "the held row was written";
+    } catch (const data::RowLockedError &) {
+        ADD_FAILURE() << "the write waited for the lock limit instead of the cancel";
+    } catch (const data::DatabaseError &) {
+    }
+    EXPECT_LT(clock.elapsed(), 30000);
+}
+
 // A query that would run for minutes stops when the condition turns true, and the connection
 // works normally afterwards.
 TEST_F(LockAndCancelTest, CancelStopsALongQueryAndLeavesTheConnectionClean)
