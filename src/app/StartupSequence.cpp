@@ -3,6 +3,7 @@
 #include "app/AppWindows.h"
 #include "app/TFrmPrincipalPI2014.h"
 #include "app/ZoltApplication.h"
+#include "data/ServerAnswerWatch.h"
 #include "data/Tdm.h"
 #include "data/WriteWatch.h"
 #include "shell/CadcliBlockReader.h"
@@ -56,6 +57,7 @@ StartupSequence::Outcome StartupSequence::start(const QStringList &arguments)
     m_workspace = std::make_unique<config::Workspace>(config::Workspace::load());
     const config::ImplementationSettings &settings = m_workspace->settings();
     data::WriteWatch::setLimitSeconds(settings.lockTimeoutSeconds);
+    data::ServerAnswerWatch::setLimitSeconds(settings.serverWaitSeconds);
     m_handler = std::make_unique<shell::TfrmAppException>(
         m_prompter, shell::SupportTexts{settings.makerDownloadSite, settings.supportContact,
                                         settings.supportEmail});

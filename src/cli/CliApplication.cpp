@@ -3,6 +3,7 @@
 #include "cli/AgentsCommand.h"
 #include "cli/AnnexCommand.h"
 #include "cli/BalanceCommand.h"
+#include "cli/CliLog.h"
 #include "cli/ConfigCommand.h"
 #include "cli/CreateDbCommand.h"
 #include "cli/DemoCommand.h"
@@ -32,19 +33,26 @@ CliApplication::CliApplication()
 
 QString CliApplication::usage() const
 {
-    QString text = QStringLiteral("Uso: zolt-tcepi-cli COMANDO [opções]\n\n"
+    QString text = QStringLiteral("Uso: zolt-tcepi-cli [-v] COMANDO [opções]\n\n"
                                   "Gera e confere as prestações de contas do SAGRES (TCE-PI) sem "
                                   "interface gráfica.\n\nComandos:\n");
     for (const auto &command : m_commands)
         text += QStringLiteral("  %1  %2\n").arg(command->name(), -10).arg(command->summary());
-    text +=
-        QStringLiteral("\n\"zolt-tcepi-cli COMANDO --help\" mostra as opções de um comando.\n\n");
+    text += QStringLiteral("\n\"zolt-tcepi-cli COMANDO --help\" mostra as opções de um comando.\n"
+                           "-v (--verbose) antes do comando mostra também as mensagens de "
+                           "diagnóstico do programa na saída de erros.\n\n");
     text += exitCodeHelp();
     return text;
 }
 
-int CliApplication::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int CliApplication::run(const QStringList &given, QTextStream &out, QTextStream &err)
 {
+    QStringList arguments = given;
+    if (!arguments.isEmpty() && (arguments.first() == QLatin1String("-v") ||
+                                 arguments.first() == QLatin1String("--verbose"))) {
+        CliLog::setVerbose(true);
+        arguments.removeFirst();
+    }
     if (arguments.isEmpty()) {
         err << usage();
         return ExitCode::BadUsage;

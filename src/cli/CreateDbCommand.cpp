@@ -5,6 +5,7 @@
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseError.h"
 #include "data/SchemaScripts.h"
+#include "shell/EngineMessages.h"
 
 #include <QFile>
 
@@ -51,7 +52,7 @@ int CreateDbCommand::run(const QStringList &arguments, QTextStream &out, QTextSt
             .create(location,
                     suite.isEmpty() ? data::SchemaScripts::plan() : data::SchemaScripts::suite());
     } catch (const data::DatabaseError &error) {
-        err << error.message() << Qt::endl;
+        err << shell::EngineMessages::forUser(error.message()) << Qt::endl;
         return ExitCode::Failure;
     }
     out << QStringLiteral("criado: %1").arg(location.connectionString()) << Qt::endl;

@@ -5,6 +5,7 @@
 #include "demo/DemoError.h"
 #include "demo/DemoFaults.h"
 #include "demo/DemoWorkspace.h"
+#include "shell/EngineMessages.h"
 
 namespace zolt::cli {
 
@@ -93,7 +94,7 @@ int DemoCommand::run(const QStringList &arguments, QTextStream &out, QTextStream
             out << line << Qt::endl;
         return ExitCode::Ok;
     } catch (const demo::DemoError &error) {
-        err << error.message() << Qt::endl;
+        err << shell::EngineMessages::forUser(error.message()) << Qt::endl;
         return ExitCode::Failure;
     }
 }

@@ -8,6 +8,7 @@
 #include "cli/SuiteDatabase.h"
 #include "data/DatabaseError.h"
 #include "data/FirebirdConnection.h"
+#include "data/ServerAnswerWatch.h"
 #include "data/SqlValue.h"
 #include "data/TerminationRequest.h"
 #include "sagres/GenerationForm.h"
@@ -16,6 +17,7 @@
 #include "sagres/RunSetup.h"
 #include "sagres/checks/InputChecks.h"
 #include "sagres/checks/PdfReportSink.h"
+#include "shell/EngineMessages.h"
 #include "shell/config/ConfigError.h"
 #include "util/CpfCnpj.h"
 #include "util/Error.h"
@@ -310,9 +312,14 @@ int generate(const config::Workspace &workspace, Options &options, QTextStream &
     phases.runDone();
     printErrorLog(run.errorLog(), out);
     if (result.status == Status::Failure) {
-        err << result.failureMessage << Qt::endl;
+        // A server that stopped answering is the reason, whatever statement it cut short.
+        const QString silence = data::ServerAnswerWatch::explain(result.failureMessage);
+        err << (silence.isEmpty() ? shell::EngineMessages::forUser(result.failureMessage) : silence)
+            << Qt::endl;
         if (!planProblem.isEmpty())
-            err << QStringLiteral("Plano de contas indisponível: %1").arg(planProblem) << Qt::endl;
+            err << QStringLiteral("Plano de contas indisponível: %1")
+                       .arg(shell::EngineMessages::forUser(planProblem))
+                << Qt::endl;
     }
     if (result.status == Status::StoppedByCheck && result.stoppedAtCheck > 0)
         err << QStringLiteral("Geração interrompida pela verificação %1.")
@@ -339,7 +346,7 @@ int GenerateCommand::run(const QStringList &arguments, QTextStream &out, QTextSt
             return generate(workspace, options, out, err);
         });
     } catch (const data::DatabaseError &error) {
-        err << error.message() << Qt::endl;
+        err << shell::EngineMessages::forUser(error.message()) << Qt::endl;
     } catch (const util::Error &error) {
         err << error.message() << Qt::endl;
     }

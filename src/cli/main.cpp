@@ -1,5 +1,7 @@
 #include "cli/CliApplication.h"
+#include "cli/CliLog.h"
 #include "cli/ExitCode.h"
+#include "cli/InterruptDeadline.h"
 #include "data/AttachProbe.h"
 #include "data/FirebirdEnvironment.h"
 #include "data/TerminationRequest.h"
@@ -10,34 +12,22 @@
 #include <cstdio>
 #include <exception>
 
-namespace {
-
-// A headless session has no runtime folder; the GUI application object (needed for the fonts of
-// the PDF reports) would say so on every start, which is of no use to the tool's user.
-void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context,
-                              const QString &message)
-{
-    if (type == QtWarningMsg &&
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
+    // First, before any thread: Ctrl+C must reach the tool whatever the database client does.
+    zolt::data::TerminationRequest::installOnOwnThread();
     zolt::data::FirebirdEnvironment::prepare();
-    zolt::data::TerminationRequest::install();
     // Reports are written as PDF files, which needs fonts and so a GUI application; the tool
     // never shows a window, so it runs on the offscreen platform unless told otherwise.
-    qInstallMessageHandler(dropRuntimeFolderWarning);
+    zolt::cli::CliLog::install();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zolt-tcepi-cli"));
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // Ctrl+C ends the tool within a second even when the database does not answer.
+    zolt::cli::InterruptDeadline deadline;
     try {
         zolt::cli::CliApplication cli;
         const int code = cli.run(QCoreApplication::arguments().mid(1), out, err);

@@ -3,6 +3,8 @@
 #include "data/DataLog.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseLockedError.h"
+#include "data/ServerAnswerWatch.h"
+#include "data/TerminationRequest.h"
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +21,7 @@ namespace zolt::data {
 namespace {
 
 std::atomic<bool> g_abandoned{false};
+constexpr std::chrono::milliseconds kTerminationPoll{50};
 
 QByteArray attachParameters(const Credentials &credentials)
 {
@@ -63,13 +66,31 @@ void AttachProbe::ensureNotBlocked(const DatabaseLocation &location, const Crede
             isc_detach_database(status, &db);
         done->set_value();
     }).detach();
-    const int seconds = limitSeconds();
-    if (finished.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready)
-        return;
+    // A server that does not answer is waited for as long as any of its answers; the engine's
+    // own lock table as long as a lock.
+    const int seconds = location.isServer() ? ServerAnswerWatch::limitSeconds() : limitSeconds();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    // Ctrl+C is seen while the attach waits.
+    while (!TerminationRequest::requested()) {
+        if (finished.wait_for(kTerminationPoll) == std::future_status::ready)
+            return;
+        if (std::chrono::steady_clock::now() < deadline)
+            continue;
+        g_abandoned = true;
+        qCWarning(lcData) << "attach to" << location.connectionString() << "still waiting after"
+                          << seconds << "s; giving up";
+        throw DatabaseLockedError(location.isServer()
+                                      ? ServerAnswerWatch::noAnswerText(location.host(), seconds)
+                                      : blockedMessage(location, seconds));
+    }
     g_abandoned = true;
-    qCWarning(lcData) << "attach to" << location.connectionString() << "still waiting after"
-                      << seconds << "s; giving up";
-    throw DatabaseLockedError(blockedMessage(location, seconds));
+    throw DatabaseError(QStringLiteral("Conexão com o banco de dados \"%1\" interrompida.")
+                            .arg(location.connectionString()));
+}
+
+void AttachProbe::noteAbandonedCall()
+{
+    g_abandoned = true;
 }
 
 bool AttachProbe::attachAbandoned()

@@ -32,6 +32,9 @@ public:
     // engine's error text is not about that).
     static QString lockMessage(const DatabaseLocation &location, const QString &engineText);
 
+    // A call of another watch that stays inside the engine for good (see exitCode()).
+    static void noteAbandonedCall();
+
     // True once a trial attach was given up: its thread still waits inside the engine, and the
     // engine's own clean-up at exit would wait for it too.
     static bool attachAbandoned();

@@ -3,6 +3,8 @@
 #include "data/AttachProbe.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseLockedError.h"
+#include "data/EngineHandle.h"
+#include "data/ServerAnswerWatch.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -34,6 +36,7 @@ FirebirdConnection::FirebirdConnection(const DatabaseLocation &location,
 
 FirebirdConnection::~FirebirdConnection()
 {
+    m_watch.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen())
@@ -64,6 +67,10 @@ void FirebirdConnection::open()
             throw DatabaseLockedError(held);
         throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
                                 .arg(m_location.connectionString(), engineText));
+    }
+    if (m_location.isServer()) {
+        if (const std::optional<isc_db_handle> handle = engineHandle(db.driver()))
+            m_watch = std::make_unique<ServerAnswerWatch>(m_location, m_credentials, *handle);
     }
 }
 

@@ -6,11 +6,16 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 namespace zolt::data {
+
+class ServerAnswerWatch;
 
 // Owns one QtSql connection to a Firebird database and removes it when destroyed.
 // The connection talks UTF-8 with the engine; the engine converts to and from the
-// databases' WIN1252 text columns, so accented names arrive intact.
+// databases' WIN1252 text columns, so accented names arrive intact. A connection to a server
+// is watched: a server that stops answering ends the waiting statement (ServerAnswerWatch).
 class FirebirdConnection
 {
 public:
@@ -32,6 +37,7 @@ private:
     QString m_name;
     DatabaseLocation m_location;
     Credentials m_credentials;
+    std::unique_ptr<ServerAnswerWatch> m_watch; // while open on a server
 };
 
 } // namespace zolt::data

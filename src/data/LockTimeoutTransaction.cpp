@@ -1,6 +1,7 @@
 #include "data/LockTimeoutTransaction.h"
 
 #include "data/EngineHandle.h"
+#include "data/ServerAnswerWatch.h"
 
 #include <QDate>
 #include <QVariant>
@@ -212,7 +213,10 @@ void LockTimeoutTransaction::rollback() noexcept
 void LockTimeoutTransaction::fail(const QString &table, const QString &what)
 {
     rollback();
-    throw DatabaseError(QStringLiteral("Erro ao alterar a tabela %1:\n%2").arg(table, what));
+    const QString silence = ServerAnswerWatch::explain(what);
+    throw DatabaseError(silence.isEmpty()
+                            ? QStringLiteral("Erro ao alterar a tabela %1:\n%2").arg(table, what)
+                            : silence);
 }
 
 } // namespace zolt::data

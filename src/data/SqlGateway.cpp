@@ -1,6 +1,7 @@
 #include "data/SqlGateway.h"
 
 #include "data/LockTimeoutTransaction.h"
+#include "data/ServerAnswerWatch.h"
 #include "data/SqlValue.h"
 #include "data/WriteWatch.h"
 
@@ -8,9 +9,19 @@
 
 namespace zolt::data {
 
+namespace {
+
+QString sqlErrorText(const QString &purpose, const QString &engineText)
+{
+    // A server that stopped answering is the reason, not the broken link it left.
+    const QString silence = ServerAnswerWatch::explain(engineText);
+    return silence.isEmpty() ? QStringLiteral("Erro ao %1:\n%2").arg(purpose, engineText) : silence;
+}
+
+} // namespace
+
 SqlError::SqlError(const QString &purpose, const QString &engineText)
-    : DatabaseError(QStringLiteral("Erro ao %1:\n%2").arg(purpose, engineText)), m_purpose(purpose),
-      m_engineText(engineText)
+    : DatabaseError(sqlErrorText(purpose, engineText)), m_purpose(purpose), m_engineText(engineText)
 {
 }
 
@@ -49,9 +60,12 @@ namespace {
 // A write waits for a row another user holds only as long as the program's limit.
 void execPrepared(QSqlQuery &query, const QString &purpose)
 {
+    // A write waits for a row another user holds only as long as the program's limit.
     WriteWatch watch(query.driver(), query.lastQuery());
     if (!query.exec()) {
-        if (watch.expired())
+        // The watch also fires for a server that gave no answer at all: not a lock.
+        if (watch.expired() &&
+            ServerAnswerWatch::explain(SqlError::engineTextOf(query.lastError())).isEmpty())
             throw RowLockedError(watch.lockedText(), watch.table());
         throw SqlError(purpose, query.lastError());
     }

@@ -2,6 +2,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <thread>
+
+#ifndef _WIN32
+#include <pthread.h>
+#include <signal.h>
+#endif
 
 #include <ibase.h>
 
@@ -35,6 +41,25 @@ void TerminationRequest::install()
     std::signal(SIGTERM, noteSignal);
     ISC_STATUS_ARRAY status{};
     fb_shutdown_callback(status, confirmShutdown, fb_shut_confirmation, nullptr);
+}
+
+void TerminationRequest::installOnOwnThread()
+{
+#ifndef _WIN32
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread([signals] {
+        for (;;) {
+            int signal = 0;
+            if (sigwait(&signals, &signal) == 0)
+                terminationRequested.store(true);
+        }
+    }).detach();
+#endif
+    install();
 }
 
 bool TerminationRequest::requested()

@@ -12,6 +12,11 @@ class TerminationRequest
 public:
     // Call once at the start of main().
     static void install();
+    // For a program that must end on the signals whatever a library does with them (the
+    // command-line tool): called at the start of main(), before any thread exists, it blocks
+    // the two signals in every thread and takes them on a thread of its own, so that no
+    // handler the Firebird client installs later can swallow them. Includes install().
+    static void installOnOwnThread();
     static bool requested();
     // For tests.
     static void reset();

@@ -72,12 +72,14 @@ ImplementationSettings ImplementationSettings::load(const QString &path,
     readAccount(ini, programFolder, s);
     // A value that is no number of seconds in range keeps the default: an endless wait is
     // never a choice, and neither is giving up at once.
-    bool numeric = false;
-    const int wait = ini.value(QStringLiteral("Banco"), QStringLiteral("EsperaBloqueio"))
-                         .trimmed()
-                         .toInt(&numeric);
-    if (numeric && wait >= 1 && wait <= 600)
-        s.lockTimeoutSeconds = wait;
+    const auto seconds = [&ini](const char *key, int fallback) {
+        bool numeric = false;
+        const int value =
+            ini.value(QStringLiteral("Banco"), QLatin1String(key)).trimmed().toInt(&numeric);
+        return numeric && value >= 1 && value <= 600 ? value : fallback;
+    };
+    s.lockTimeoutSeconds = seconds("EsperaBloqueio", s.lockTimeoutSeconds);
+    s.serverWaitSeconds = seconds("EsperaServidor", s.serverWaitSeconds);
 
     const auto read = [&ini](const char *section, const char *key, const QString &fallback) {
         return ini.value(QLatin1String(section), QLatin1String(key), fallback);

@@ -18,6 +18,9 @@ namespace zolt::config {
 //                                   over Senha, so the password need not sit in this file
 //     EsperaBloqueio=5              seconds a write waits for a row another user is changing;
 //                                   then it stops and names the table (1 to 600)
+//     EsperaServidor=30             seconds without any answer from a Firebird server before
+//                                   the program takes it for stopped and ends the operation
+//                                   (1 to 600)
 //   [TCE]
 //     BaseNamespace=http://www.tce.pi.gov.br     scheme and host of the documents' namespaces
 //     ArquivoParametrosColetor=TCEPICOLETOR.ini  in the program folder, section PATH, key
@@ -59,6 +62,7 @@ public:
     // password itself.
     QString passwordSource;
     int lockTimeoutSeconds = 5;
+    int serverWaitSeconds = 30;
     QString courtNamespaceBase = QStringLiteral("http://www.tce.pi.gov.br");
     QString collectorParameterFile = QStringLiteral("TCEPICOLETOR.ini");
     QString collectorDefaultPath = QStringLiteral("C:\\ValidadorSagres2015\\ValidadorSagres.bat");
