@@ -427,7 +427,9 @@ TEST_F(GenerateCommandTest, TheExitCodeTableIsWhatTheProgramDoes)
         const CliRun run = scenarios.at(code)();
         EXPECT_EQ(run.code, code) << run.err.toStdString();
         if (code == cli::ExitCode::Interrupted) {
-            EXPECT_TRUE(run.err.contains("Operação Cancelada")) << run.err.toStdString();
+            // A Ctrl+C already pending is seen while the database is attached, before the run.
+            EXPECT_TRUE(run.err.contains("interrompida") || run.err.contains("Operação Cancelada"))
+                << run.err.toStdString();
             EXPECT_FALSE(run.out.contains("Gerado com Sucesso"));
             EXPECT_FALSE(run.err.contains("Arquivos Gerados"));
         }
