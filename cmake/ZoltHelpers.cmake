@@ -1,15 +1,27 @@
 # Small helpers so that a library or a test is a few lines, with explicit source lists.
 #
-#   add_zolt_library(zolt_util SOURCES a.cpp b.cpp DEPS Qt6::Core)
-#   add_zolt_library(zolt_app  SOURCES ... DEPS Qt6::Widgets GUI)
+#   add_zolt_library(zolt_util LAYER base SOURCES a.h a.cpp b.h b.cpp DEPS Qt6::Core)
+#   add_zolt_library(zolt_app  LAYER edge SOURCES ... DEPS Qt6::Widgets GUI)
 #   add_zolt_test(util_text SOURCES TextTest.cpp DEPS zolt_util)
+#
+# Layers. zolt_layers() (top-level CMakeLists.txt) names the layers, lowest first; each library
+# names its layer, and zolt_check_layers() (called at the end of the top-level CMakeLists.txt)
+# fails the configuration when a library links a library of its own layer or of a higher one.
+# A library without a layer is a test library (TEST): only tests and benchmarks may link it.
+#
+# Headers. A library may include only its own headers and those of the libraries it links,
+# directly or through others: every build runs the include check (target zolt_include_check,
+# cmake/CheckIncludes.cmake), which reads each layered library's sources and fails the build
+# when one includes a header listed in the SOURCES of a library it does not link - so a lower
+# layer that includes a higher one's header fails the build even though src/ is on its path.
 #
 # Core libraries may not link Qt6::Widgets or Qt6::PrintSupport: the core must build and be
 # tested without a display (configure with -DZOLT_BUILD_GUI=OFF to prove it). Only a target
 # marked GUI may use them. The rule is checked by target property, not by name: GUI targets and
-# the Qt GUI modules carry ZOLT_GUI, and zolt_check_layers() (called at the end of the top-level
-# CMakeLists.txt) walks every core target's link dependencies, direct and transitive.
+# the Qt GUI modules carry ZOLT_GUI, and zolt_check_layers() walks every core target's link
+# dependencies, direct and transitive.
 
+set(ZOLT_HELPERS_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ZOLT_WARNINGS -Wall -Wextra -Wpedantic)
 
 function(_zolt_register target gui)
@@ -66,7 +78,122 @@ function(_zolt_find_gui target out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# zolt_layers(NAME...): the layers, lowest first.
+function(zolt_layers)
+  set_property(GLOBAL PROPERTY ZOLT_LAYER_ORDER ${ARGN})
+endfunction()
+
+function(_zolt_layer_index layer out)
+  get_property(order GLOBAL PROPERTY ZOLT_LAYER_ORDER)
+  list(FIND order "${layer}" index)
+  set(${out} ${index} PARENT_SCOPE)
+endfunction()
+
+# Fails when a library links a library of its own layer or of a higher one, or a test library.
+function(_zolt_check_layer_order target)
+  get_target_property(layer ${target} ZOLT_LAYER)
+  _zolt_layer_index(${layer} index)
+  set(links "")
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(direct ${target} ${property})
+    if(direct)
+      list(APPEND links ${direct})
+    endif()
+  endforeach()
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:([^>]+)>$" "\\1" link "${link}")
+    if(link MATCHES "^\\$<" OR NOT TARGET ${link})
+      continue()
+    endif()
+    get_target_property(library ${link} ZOLT_LIBRARY)
+    if(NOT library)
+      continue()
+    endif()
+    get_target_property(other ${link} ZOLT_LAYER)
+    if(NOT other)
+      message(FATAL_ERROR "${target} may not link the test library ${link}")
+    endif()
+    _zolt_layer_index(${other} other_index)
+    if(other_index GREATER_EQUAL index)
+      message(FATAL_ERROR "${target} (layer ${layer}) may not link ${link} (layer ${other}): "
+                          "a library links only libraries of the layers below its own")
+    endif()
+  endforeach()
+endfunction()
+
+# Sets `out` to the zolt libraries that `target` links, directly or through others.
+function(_zolt_linked_libraries target out)
+  set(pending ${target})
+  set(found "")
+  while(pending)
+    list(POP_FRONT pending current)
+    set(links "")
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(direct ${current} ${property})
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endforeach()
+    foreach(link IN LISTS links)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:([^>]+)>$" "\\1" link "${link}")
+      if(link MATCHES "^\\$<" OR NOT TARGET ${link} OR link IN_LIST found)
+        continue()
+      endif()
+      get_target_property(library ${link} ZOLT_LIBRARY)
+      if(library)
+        list(APPEND found ${link})
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Writes what the include check needs (each header's library; each layered library's sources
+# and the libraries it may include from) and adds the check to every build.
+function(_zolt_add_include_check)
+  set(manifest ${CMAKE_BINARY_DIR}/zolt-include-check.cmake)
+  set(names "")
+  set(owners "")
+  set(all_sources "")
+  get_property(libraries GLOBAL PROPERTY ZOLT_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    get_target_property(headers ${library} ZOLT_HEADERS)
+    foreach(header IN LISTS headers)
+      list(APPEND names ${header})
+      list(APPEND owners ${library})
+    endforeach()
+  endforeach()
+  set(text "# Written by zolt_check_layers(); read by cmake/CheckIncludes.cmake.\n")
+  string(APPEND text "set(ZOLT_HEADER_NAMES \"${names}\")\nset(ZOLT_HEADER_OWNERS \"${owners}\")\n")
+  get_property(layered GLOBAL PROPERTY ZOLT_LAYERED_TARGETS)
+  string(APPEND text "set(ZOLT_CHECKED_LIBRARIES \"${layered}\")\n")
+  foreach(library IN LISTS layered)
+    get_target_property(sources ${library} ZOLT_SOURCES)
+    _zolt_linked_libraries(${library} allowed)
+    list(APPEND allowed ${library})
+    list(APPEND all_sources ${sources})
+    string(APPEND text "set(ZOLT_SOURCES_${library} \"${sources}\")\n")
+    string(APPEND text "set(ZOLT_ALLOWED_${library} \"${allowed}\")\n")
+  endforeach()
+  file(WRITE ${manifest}.new "${text}")
+  file(COPY_FILE ${manifest}.new ${manifest} ONLY_IF_DIFFERENT)
+  set(stamp ${CMAKE_BINARY_DIR}/zolt-include-check.stamp)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -DMANIFEST=${manifest} -DSTAMP=${stamp}
+                             -P ${ZOLT_HELPERS_DIR}/CheckIncludes.cmake
+                     DEPENDS ${manifest} ${ZOLT_HELPERS_DIR}/CheckIncludes.cmake ${all_sources}
+                     COMMENT "Checking that each library includes only what it links"
+                     VERBATIM)
+  add_custom_target(zolt_include_check ALL DEPENDS ${stamp})
+endfunction()
+
 function(zolt_check_layers)
+  get_property(layered GLOBAL PROPERTY ZOLT_LAYERED_TARGETS)
+  foreach(target IN LISTS layered)
+    _zolt_check_layer_order(${target})
+  endforeach()
+  _zolt_add_include_check()
   foreach(module Widgets PrintSupport)
     if(TARGET Qt6::${module})
       get_target_property(real Qt6::${module} ALIASED_TARGET)
@@ -85,10 +212,53 @@ function(zolt_check_layers)
   endforeach()
 endfunction()
 
+# The name a header is included by: its path under src/ or tests/, or else under the project.
+function(_zolt_include_name header out)
+  foreach(root ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
+    string(FIND "${header}" "${root}/" at)
+    if(at EQUAL 0)
+      file(RELATIVE_PATH name ${root} ${header})
+      break()
+    endif()
+  endforeach()
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# Records the library's headers (by the name they are included with) and its sources for the
+# include check.
+function(_zolt_record_sources name)
+  set(headers "")
+  set(sources "")
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "\\.(h|cpp)$")
+      get_filename_component(path ${source} ABSOLUTE)
+      list(APPEND sources ${path})
+      if(source MATCHES "\\.h$")
+        _zolt_include_name(${path} include_name)
+        list(APPEND headers ${include_name})
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${name} PROPERTIES ZOLT_HEADERS "${headers}" ZOLT_SOURCES "${sources}")
+  set_property(GLOBAL APPEND PROPERTY ZOLT_LIBRARIES ${name})
+endfunction()
+
 function(add_zolt_library name)
-  cmake_parse_arguments(Z "GUI" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(Z "GUI;TEST" "LAYER" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${Z_SOURCES})
   _zolt_register(${name} "${Z_GUI}")
+  set_target_properties(${name} PROPERTIES ZOLT_LIBRARY TRUE)
+  if(Z_LAYER)
+    _zolt_layer_index(${Z_LAYER} index)
+    if(index LESS 0)
+      message(FATAL_ERROR "${name}: layer ${Z_LAYER} is not one of zolt_layers()")
+    endif()
+    set_target_properties(${name} PROPERTIES ZOLT_LAYER ${Z_LAYER})
+    set_property(GLOBAL APPEND PROPERTY ZOLT_LAYERED_TARGETS ${name})
+  elseif(NOT Z_TEST)
+    message(FATAL_ERROR "${name}: a library names its LAYER (or is a TEST library)")
+  endif()
+  _zolt_record_sources(${name} ${Z_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Z_DEPS} PRIVATE ${Z_PRIVATE_DEPS})
   target_compile_options(${name} PRIVATE ${ZOLT_WARNINGS})
