@@ -2,6 +2,11 @@
 
 namespace zolt::annexes {
 
+std::function<void(Annex::Row &)> Annex::rowStep(const QSqlDatabase &, const AnnexSelection &) const
+{
+    return {};
+}
+
 QList<Annex::Row> Annex::prepare(const QSqlDatabase &, const AnnexSelection &,
                                  QList<Row> rows) const
 {
@@ -12,6 +17,8 @@ QList<report::TableLine> Annex::totals(const report::SectionBuilder::Group &) co
 {
     return {};
 }
+
+void Annex::summarize(const QSqlDatabase &, const AnnexSelection &, report::TableReport &) const {}
 
 void Annex::complete(report::TableReport &, const AnnexSelection &, const AnnexFrame &) const {}
 

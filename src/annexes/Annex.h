@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 
 namespace zolt::annexes {
 
@@ -17,6 +19,17 @@ struct AnnexQuery
 {
     QString sql;
     QVariantList values;
+};
+
+// A Yes/No question an annex puts before printing; the answer is a choice of the selection. The
+// command line takes it as an option that answers Yes.
+struct AnnexQuestion
+{
+    QString text;
+    QString title;
+    bool AnnexSelection::*answer = nullptr;
+    QString option;     // "hide-cancellations"
+    QString optionHelp; // what the option does, for --help
 };
 
 // One court annex: its query, its columns and its groups. The frame (AnnexReportBuilder) runs
@@ -45,6 +58,12 @@ public:
     virtual QList<report::TableColumn> columns() const = 0;
     virtual QList<report::TableLine> headings() const { return {}; }
     virtual AnnexQuery query(const AnnexSelection &selection) const = 0;
+    // The question the annex list asks before printing this annex, if any.
+    virtual std::optional<AnnexQuestion> question() const { return std::nullopt; }
+    // Work done on each row as the query hands it over, in the query's order (a running
+    // balance, a line number); none by default. Called once per print, before the first row.
+    virtual std::function<void(Row &)> rowStep(const QSqlDatabase &db,
+                                               const AnnexSelection &selection) const;
     // Rows worked out from the query's rows (annex II's running balances); the same by default.
     virtual QList<Row> prepare(const QSqlDatabase &db, const AnnexSelection &selection,
                                QList<Row> rows) const;
@@ -52,6 +71,10 @@ public:
     virtual report::SectionBuilder builder(const AnnexSelection &selection) const = 0;
     // The summary's lines from the whole set's sums (only when there are rows).
     virtual QList<report::TableLine> totals(const report::SectionBuilder::Group &grand) const;
+    // Lines the annex reads apart from its rows (balances, the budget law, totals of their own),
+    // put into the report before complete(); nothing by default.
+    virtual void summarize(const QSqlDatabase &db, const AnnexSelection &selection,
+                           report::TableReport &report) const;
     // Anything else the annex adds: extra header lines, small tables, other signatures.
     virtual void complete(report::TableReport &report, const AnnexSelection &selection,
                           const AnnexFrame &frame) const;

@@ -13,8 +13,9 @@ AnnexPrinter::Printed AnnexPrinter::print(const QSqlDatabase &db, const Annex &a
                                           const AnnexSelection &selection)
 {
     Printed printed;
-    printed.frame =
-        AnnexFrame::read(db, annex.usesSelection() ? selection : AnnexSelection{selection.period});
+    AnnexSelection whole;
+    whole.period = selection.period;
+    printed.frame = AnnexFrame::read(db, annex.usesSelection() ? selection : whole);
     printed.report = AnnexReportBuilder::build(db, annex, selection, printed.frame);
     const report::FontTextMeasure measure;
     printed.pages = report::TableLayouter(measure).layout(printed.report);

@@ -8,7 +8,8 @@
 namespace zolt::annexes {
 
 QList<Annex::Row> AnnexReportBuilder::rowsOf(const QSqlDatabase &db, const QString &purpose,
-                                             const AnnexQuery &query)
+                                             const AnnexQuery &query,
+                                             const std::function<void(Annex::Row &)> &each)
 {
     if (query.sql.isEmpty())
         return {}; // a blank form
@@ -22,6 +23,8 @@ QList<Annex::Row> AnnexReportBuilder::rowsOf(const QSqlDatabase &db, const QStri
         Annex::Row row;
         for (int i = 0; i < names.size(); ++i)
             row.insert(names[i], data::SqlValue::read(result, i));
+        if (each)
+            each(row);
         rows.append(std::move(row));
     }
     data::SqlGateway::checkAfterRead(result, purpose);
@@ -55,11 +58,12 @@ report::TableReport AnnexReportBuilder::build(const QSqlDatabase &db, const Anne
     const QList<Annex::Row> rows =
         annex.prepare(db, selection,
                       rowsOf(db, QStringLiteral("ler os dados do anexo ") + annex.roman(),
-                             annex.query(selection)));
+                             annex.query(selection), annex.rowStep(db, selection)));
     report::SectionBuilder::Group grand;
     report.body = annex.builder(selection).build(rows, &grand);
     if (!rows.isEmpty())
         report.totals = annex.totals(grand);
+    annex.summarize(db, selection, report);
     annex.complete(report, selection, frame);
     return report;
 }

@@ -22,8 +22,10 @@ public:
                                      const AnnexSelection &selection, const AnnexFrame &frame);
 
     // The rows of a statement, each column by its name in upper case.
+    // each, when given, works on every row as it is read.
     static QList<Annex::Row> rowsOf(const QSqlDatabase &db, const QString &purpose,
-                                    const AnnexQuery &query);
+                                    const AnnexQuery &query,
+                                    const std::function<void(Annex::Row &)> &each = {});
 };
 
 } // namespace zolt::annexes
