@@ -1,9 +1,13 @@
 #include "annexes/AnnexCatalog.h"
 
+#include "annexes/AdditionalCreditsAnnex.h"
 #include "annexes/AgreementsAnnex.h"
 #include "annexes/BankReconciliationAnnex.h"
 #include "annexes/BlankFormAnnex.h"
+#include "annexes/CommitmentsAnnex.h"
+#include "annexes/ConsortiumAnnex.h"
 #include "annexes/GoalsAnnex.h"
+#include "annexes/PayablesAnnex.h"
 #include "annexes/WarehouseFlowAnnex.h"
 
 namespace zolt::annexes {
@@ -33,15 +37,15 @@ const QList<AnnexCatalog::Entry> &AnnexCatalog::entries()
         row("ANEXO V", "Demonstrativo da Execução da Receita Orçamentária", 5, A::NotBuilt, true),
         row("ANEXO VI", "Demonstrativo da Execução da Despesa Orçamentária", 6, A::NotBuilt, true),
         row("ANEXO VII", "Demonstrativo da Conta Caixa", 7, A::NotBuilt, true),
-        row("ANEXO VIII", "Relação de Empenhos Emitidos", 8, A::NotBuilt, true),
+        row("ANEXO VIII", "Relação de Empenhos Emitidos", 8, A::PrintNow, true),
         row("ANEXO IX", "Relação de Pagamentos Realizados", 9, A::NotBuilt, true),
-        row("ANEXO X", "Demonstrativos dos Créditos Adicionais", 10, A::NotBuilt, true),
+        row("ANEXO X", "Demonstrativos dos Créditos Adicionais", 10, A::PrintNow, true),
         row("ANEXO XI", "Demonstrativo dos Adiantamentos Concedidos", 0, A::ElsewhereInfo, false,
             "Emitir Relatório pelo Módulo ::CONTAS::\r\nMenu Relatórios> Opção> 17. Relação de "
             "Adiantamentos"),
-        row("ANEXO XII", "Relação de Restos a Pagar", 12, A::NotBuilt, true),
+        row("ANEXO XII", "Relação de Restos a Pagar", 12, A::PrintNow, true),
         row("ANEXO XIII", "Demonstrativo das Transferências Recebidas dos Entes Consorciados", 13,
-            A::NotBuilt, true),
+            A::PrintNow, true),
         row("ANEXO XIV", "Processo Seletivo Simplificado Realizado", 14, A::PrintNow, true),
         row("ANEXO XV", "Relação de Convênios Firmados", 15, A::PrintNow, true),
         row("...", "Demonstrativo Analítico", 0, A::ElsewhereInfo, false,
@@ -71,6 +75,14 @@ std::unique_ptr<Annex> AnnexCatalog::create(int number)
         return std::make_unique<BlankFormAnnex>(BlankFormAnnex::Form::PensionDebts);
     case 4:
         return std::make_unique<BlankFormAnnex>(BlankFormAnnex::Form::PensionCredits);
+    case 8:
+        return std::make_unique<CommitmentsAnnex>();
+    case 10:
+        return std::make_unique<AdditionalCreditsAnnex>();
+    case 12:
+        return std::make_unique<PayablesAnnex>();
+    case 13:
+        return std::make_unique<ConsortiumAnnex>();
     case 14:
         return std::make_unique<BlankFormAnnex>(BlankFormAnnex::Form::SelectionProcesses);
     case 15:
@@ -82,9 +94,18 @@ std::unique_ptr<Annex> AnnexCatalog::create(int number)
     }
 }
 
+QList<int> AnnexCatalog::numbers()
+{
+    QList<int> printed;
+    for (int number = 1; number <= 16; ++number)
+        if (create(number))
+            printed << number;
+    return printed;
+}
+
 QList<int> AnnexCatalog::withoutQuestions()
 {
-    return {3, 4, 14, 15};
+    return {3, 4, 10, 13, 14, 15};
 }
 
 } // namespace zolt::annexes

@@ -35,6 +35,8 @@ public:
 
     // The annex of a number this program prints; nullptr for another number.
     static std::unique_ptr<Annex> create(int number);
+    // Every annex this program prints, in number order.
+    static QList<int> numbers();
     // The annexes the command line prints without questions (annex --all).
     static QList<int> withoutQuestions();
 };

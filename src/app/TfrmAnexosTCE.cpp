@@ -156,7 +156,10 @@ void TfrmAnexosTCE::produce(int row)
 void TfrmAnexosTCE::printAnnex(int number)
 {
     const std::unique_ptr<annexes::Annex> annex = annexes::AnnexCatalog::create(number);
-    AnnexPrintCommand::run(m_context, *annex, m_logic.selection(), m_prompter, this);
+    annexes::AnnexSelection selection = m_logic.selection();
+    if (const std::optional<annexes::AnnexQuestion> question = annex->question())
+        selection.*(question->answer) = m_prompter.ask(question->text, question->title);
+    AnnexPrintCommand::run(m_context, *annex, selection, m_prompter, this);
 }
 
 void TfrmAnexosTCE::openOwnWindow(int number)

@@ -38,6 +38,15 @@ struct Request
     QString user;
 };
 
+QString numberList(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (int number : numbers)
+        texts << QString::number(number);
+    const QString last = texts.takeLast();
+    return texts.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
+}
+
 // The options as a request; a message for the user when one is wrong.
 std::optional<QString> parseRequest(const OptionParser &parser, Request &request)
 {
@@ -52,10 +61,13 @@ std::optional<QString> parseRequest(const OptionParser &parser, Request &request
         bool ok = false;
         const int number = parser.value(QStringLiteral("number")).toInt(&ok);
         if (!ok || !AnnexCatalog::create(number))
-            return QStringLiteral("Anexo inválido: esta versão imprime os anexos 1, 2, 3, 4, 14, "
-                                  "15 e 16.");
+            return QStringLiteral("Anexo inválido: esta versão imprime os anexos %1.")
+                .arg(numberList(AnnexCatalog::numbers()));
         request.numbers = {number};
     }
+    for (int number : AnnexCatalog::numbers())
+        if (const std::optional<AnnexQuestion> question = AnnexCatalog::create(number)->question())
+            request.selection.*(question->answer) = parser.isSet(question->option);
     if (parser.isSet(QStringLiteral("entity"))) {
         bool ok = false;
         const int entity = parser.value(QStringLiteral("entity")).toInt(&ok);
@@ -174,12 +186,14 @@ int AnnexCommand::run(const QStringList &arguments, QTextStream &out, QTextStrea
                                    "(ZOLT_HOME). Sem --out o PDF vai para a pasta AP/PORTAL/<ano>/ "
                                    "com o nome do anexo, do mês, da entidade e do vínculo.\n"
                                    "Anexos: 1 conciliação bancária, 2 almoxarifado, 3 e 4 RPPS, "
-                                   "14 processo seletivo, 15 convênios, 16 metas e prioridades.\n"
+                                   "8 empenhos emitidos, 10 créditos adicionais, 12 restos a "
+                                   "pagar, 13 transferências dos consorciados, 14 processo "
+                                   "seletivo, 15 convênios, 16 metas e prioridades.\n"
                                    "Códigos de saída: 0 impresso (e publicado), 3 publicação "
                                    "recusada, 64 opção inválida, 70 falha."));
     parser.addOptions({
-        {"number", "número do anexo (1, 2, 3, 4, 14, 15 ou 16)", "N"},
-        {"all", "todos os anexos sem perguntas da janela (3, 4, 14 e 15)"},
+        {"number", "número do anexo", "N"},
+        {"all", "todos os anexos sem perguntas da janela"},
         {"month", "mês de referência, 01 a 12", "MM"},
         {"entity", "entidade (00 = consolidado, o padrão)", "NN"},
         {"link", "filtro de vínculo: grupo ou grupo.código (ex.: 100.001)", "G[.C]"},
@@ -189,6 +203,9 @@ int AnnexCommand::run(const QStringList &arguments, QTextStream &out, QTextStrea
         {"publish", "publica no Portal da Transparência (se o cliente publica e o usuário pode)"},
         {"user", "usuário do sistema, para a permissão de publicar (padrão: $USER)", "NOME"},
     });
+    for (int number : AnnexCatalog::numbers())
+        if (const std::optional<AnnexQuestion> question = AnnexCatalog::create(number)->question())
+            parser.addFlag(question->option, question->optionHelp);
     if (const auto early = parser.parse(arguments, out, err))
         return *early;
     if (!parser.positional().isEmpty())
