@@ -37,6 +37,10 @@ QString describePattern(const QString &pattern)
     const QString width = capture(pattern, QStringLiteral("^\\[0-9\\]\\{(\\d+)\\}$"));
     if (!width.isEmpty())
         return QStringLiteral("código de exatamente %1 dígitos").arg(width);
+    const QRegularExpressionMatch range =
+        QRegularExpression(QStringLiteral("^\\[0-9\\]\\{(\\d+),(\\d+)\\}$")).match(pattern);
+    if (range.hasMatch())
+        return QStringLiteral("de %1 a %2 dígitos").arg(range.captured(1), range.captured(2));
     return QStringLiteral("formato %1").arg(pattern);
 }
 
@@ -59,6 +63,14 @@ QString facetMessage(int code, const QString &text)
 {
     const QString value = capture(text, QStringLiteral("The value '([^']*)'"));
     switch (code) {
+    case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1: {
+        // The value does not even read as its base type: for our dates, a day the calendar lacks.
+        const QString refused = capture(text, QStringLiteral("^'([^']*)' is not a valid value"));
+        const QString type = capture(text, QStringLiteral("type '([^']*)'"));
+        if (type == QStringLiteral("TData"))
+            return QStringLiteral("valor '%1' não é uma data válida (AAAA-MM-DD)").arg(refused);
+        return QStringLiteral("valor '%1' inválido para o tipo %2").arg(refused, type);
+    }
     case XML_SCHEMAV_CVC_PATTERN_VALID:
         return QStringLiteral("valor '%1' fora do formato exigido (%2)")
             .arg(value, describePattern(capture(text, QStringLiteral("pattern '(.*)'\\.$"))));
