@@ -346,11 +346,8 @@ PagedReport TableLayouter::layout(const TableReport &report) const
     const Edges edges = edgesOf(report.columns, paged.pageSize.width() - 2 * Margin);
     Pager pager(paged, headerBlock(report, edges), paged.pageSize.height() - Margin);
     int row = 0;
-    for (const TableLine &line : report.body.details)
-        pager.place(
-            {lineSlice(line, edges, report.columns, Band::Detail, row++, report.fontSize, false)});
-    for (const TableSection &section : report.body.children)
-        placeSection(pager, section, report, edges, row);
+    // The body is a section too: its header and footer print once, around everything.
+    placeSection(pager, report.body, report, edges, row);
     const Block summary = summaryBlock(report, edges);
     if (!summary.empty())
         pager.place(summary);
