@@ -2,6 +2,11 @@
 
 namespace zolt::annexes {
 
+QString Annex::notice(const QSqlDatabase &, const AnnexSelection &) const
+{
+    return {};
+}
+
 std::function<void(Annex::Row &)> Annex::rowStep(const QSqlDatabase &, const AnnexSelection &) const
 {
     return {};

@@ -60,6 +60,8 @@ public:
     virtual AnnexQuery query(const AnnexSelection &selection) const = 0;
     // The question the annex list asks before printing this annex, if any.
     virtual std::optional<AnnexQuestion> question() const { return std::nullopt; }
+    // A notice shown before printing (the print goes on after it); empty when there is none.
+    virtual QString notice(const QSqlDatabase &db, const AnnexSelection &selection) const;
     // Work done on each row as the query hands it over, in the query's order (a running
     // balance, a line number); none by default. Called once per print, before the first row.
     virtual std::function<void(Row &)> rowStep(const QSqlDatabase &db,

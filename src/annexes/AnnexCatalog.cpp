@@ -4,10 +4,12 @@
 #include "annexes/AgreementsAnnex.h"
 #include "annexes/BankReconciliationAnnex.h"
 #include "annexes/BlankFormAnnex.h"
+#include "annexes/CashBookAnnex.h"
 #include "annexes/CommitmentsAnnex.h"
 #include "annexes/ConsortiumAnnex.h"
 #include "annexes/GoalsAnnex.h"
 #include "annexes/PayablesAnnex.h"
+#include "annexes/PaymentsAnnex.h"
 #include "annexes/WarehouseFlowAnnex.h"
 
 namespace zolt::annexes {
@@ -36,9 +38,9 @@ const QList<AnnexCatalog::Entry> &AnnexCatalog::entries()
         row("ANEXO IV", "Relação dos Créditos Junto ao RPPS", 4, A::PrintNow, true),
         row("ANEXO V", "Demonstrativo da Execução da Receita Orçamentária", 5, A::NotBuilt, true),
         row("ANEXO VI", "Demonstrativo da Execução da Despesa Orçamentária", 6, A::NotBuilt, true),
-        row("ANEXO VII", "Demonstrativo da Conta Caixa", 7, A::NotBuilt, true),
+        row("ANEXO VII", "Demonstrativo da Conta Caixa", 7, A::OwnWindow, true),
         row("ANEXO VIII", "Relação de Empenhos Emitidos", 8, A::PrintNow, true),
-        row("ANEXO IX", "Relação de Pagamentos Realizados", 9, A::NotBuilt, true),
+        row("ANEXO IX", "Relação de Pagamentos Realizados", 9, A::OwnWindow, true),
         row("ANEXO X", "Demonstrativos dos Créditos Adicionais", 10, A::PrintNow, true),
         row("ANEXO XI", "Demonstrativo dos Adiantamentos Concedidos", 0, A::ElsewhereInfo, false,
             "Emitir Relatório pelo Módulo ::CONTAS::\r\nMenu Relatórios> Opção> 17. Relação de "
@@ -75,8 +77,12 @@ std::unique_ptr<Annex> AnnexCatalog::create(int number)
         return std::make_unique<BlankFormAnnex>(BlankFormAnnex::Form::PensionDebts);
     case 4:
         return std::make_unique<BlankFormAnnex>(BlankFormAnnex::Form::PensionCredits);
+    case 7:
+        return std::make_unique<CashBookAnnex>();
     case 8:
         return std::make_unique<CommitmentsAnnex>();
+    case 9:
+        return std::make_unique<PaymentsAnnex>();
     case 10:
         return std::make_unique<AdditionalCreditsAnnex>();
     case 12:

@@ -13,7 +13,7 @@ class AnnexCatalog
 {
 public:
     enum class Action {
-        OwnWindow,     // the annex asks its questions in a window of its own (I, II)
+        OwnWindow,     // the annex asks its questions in a window of its own (I, II, VII, IX)
         PrintNow,      // prints at once
         ElsewhereInfo, // printed by another module of the suite: an information box
         NotBuilt       // not in this program yet

@@ -4,6 +4,8 @@
 #include "app/ErrorBoundary.h"
 #include "app/TFAnexoI.h"
 #include "app/TFAnexoII.h"
+#include "app/TFAnexoIX.h"
+#include "app/TFAnexoVII.h"
 #include "app/TFrmPesquisaVinculo.h"
 #include "shell/Prompter.h"
 
@@ -164,13 +166,23 @@ void TfrmAnexosTCE::printAnnex(int number)
 
 void TfrmAnexosTCE::openOwnWindow(int number)
 {
-    if (number == 1) {
-        TFAnexoI window(m_context, m_logic.selection(), m_prompter, this);
-        window.exec();
-    } else {
-        TFAnexoII window(m_context, m_logic.selection(), m_prompter, this);
-        window.exec();
+    const annexes::AnnexSelection selection = m_logic.selection();
+    std::unique_ptr<QDialog> window;
+    switch (number) {
+    case 1:
+        window = std::make_unique<TFAnexoI>(m_context, selection, m_prompter, this);
+        break;
+    case 2:
+        window = std::make_unique<TFAnexoII>(m_context, selection, m_prompter, this);
+        break;
+    case 7:
+        window = std::make_unique<TFAnexoVII>(m_context, selection, m_prompter, this);
+        break;
+    default:
+        window = std::make_unique<TFAnexoIX>(m_context, selection, m_prompter, this);
+        break;
     }
+    window->exec();
 }
 
 } // namespace zolt::app

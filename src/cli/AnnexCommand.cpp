@@ -85,6 +85,13 @@ std::optional<QString> parseRequest(const OptionParser &parser, Request &request
         request.selection.linkGroup = match.captured(1);
         request.selection.linkCode = match.captured(2);
     }
+    request.selection.cashOnly = parser.isSet(QStringLiteral("cash-only"));
+    request.selection.hideDiscounts = parser.isSet(QStringLiteral("hide-discounts"));
+    const bool both =
+        parser.isSet(QStringLiteral("both")) ||
+        (parser.isSet(QStringLiteral("budget")) && parser.isSet(QStringLiteral("extra")));
+    request.selection.budget = both || !parser.isSet(QStringLiteral("extra"));
+    request.selection.extraBudget = both || parser.isSet(QStringLiteral("extra"));
     request.selection.account = parser.value(QStringLiteral("account")).trimmed();
     if (parser.isSet(QStringLiteral("unit"))) {
         request.selection.warehouseOption = 0;
@@ -137,6 +144,10 @@ int printOne(const config::Workspace &workspace, const QSqlDatabase &db, int num
              const Request &request, QTextStream &out, QTextStream &err)
 {
     const std::unique_ptr<Annex> annex = AnnexCatalog::create(number);
+    const QString notice = annex->notice(db, request.selection);
+    if (!notice.isEmpty())
+        err << QStringLiteral("Aviso: ")
+            << QString(notice).replace(QLatin1Char('\r'), QLatin1Char('\n')) << Qt::endl;
     const AnnexPrinter::Printed printed = AnnexPrinter::print(db, *annex, request.selection);
     QString path = request.out;
     if (path.isEmpty())
@@ -186,7 +197,8 @@ int AnnexCommand::run(const QStringList &arguments, QTextStream &out, QTextStrea
                                    "(ZOLT_HOME). Sem --out o PDF vai para a pasta AP/PORTAL/<ano>/ "
                                    "com o nome do anexo, do mês, da entidade e do vínculo.\n"
                                    "Anexos: 1 conciliação bancária, 2 almoxarifado, 3 e 4 RPPS, "
-                                   "8 empenhos emitidos, 10 créditos adicionais, 12 restos a "
+                                   "7 livro caixa, 8 empenhos emitidos, 9 pagamentos, 10 créditos "
+                                   "adicionais, 12 restos a "
                                    "pagar, 13 transferências dos consorciados, 14 processo "
                                    "seletivo, 15 convênios, 16 metas e prioridades.\n"
                                    "Códigos de saída: 0 impresso (e publicado), 3 publicação "
@@ -199,6 +211,11 @@ int AnnexCommand::run(const QStringList &arguments, QTextStream &out, QTextStrea
         {"link", "filtro de vínculo: grupo ou grupo.código (ex.: 100.001)", "G[.C]"},
         {"account", "anexo I: só esta conta bancária", "CONTA"},
         {"unit", "anexo II: só esta unidade/setor (código do almoxarifado)", "COD"},
+        {"cash-only", "anexo VII: só as contas caixa (plano 3111... ou banco 000)"},
+        {"hide-discounts", "anexo VII: sem os lançamentos de descontos"},
+        {"budget", "anexo IX: pagamentos orçamentários (o padrão)"},
+        {"extra", "anexo IX: pagamentos extra-orçamentários"},
+        {"both", "anexo IX: pagamentos orçamentários e extra-orçamentários"},
         {"out", "grava o PDF neste arquivo em vez da pasta do portal", "ARQUIVO.pdf"},
         {"publish", "publica no Portal da Transparência (se o cliente publica e o usuário pode)"},
         {"user", "usuário do sistema, para a permissão de publicar (padrão: $USER)", "NOME"},

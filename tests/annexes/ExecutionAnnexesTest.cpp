@@ -1,6 +1,7 @@
 #include "annexes/AdditionalCreditsAnnex.h"
 #include "annexes/AnnexCatalog.h"
 #include "annexes/AnnexReportBuilder.h"
+#include "annexes/PaymentsAnnex.h"
 #include "data/SqlGateway.h"
 #include "report/NumberFormat.h"
 #include "support/SuiteDatabaseTest.h"
@@ -64,6 +65,55 @@ INSERT INTO DESSUB (PKEMP, NUMSUB, DTLIQ, VALIQ, VAPAG, DTPAG)
   VALUES (104, 1, '2016-03-16', 300, 300, '2016-04-02');
 INSERT INTO DESSUB (PKEMP, NUMSUB, DTLIQ, VALIQ, VAPAG, DTPAG)
   VALUES (105, 1, '2015-04-01', 700, 100, '2016-01-20');
+INSERT INTO DESSUB (PKEMP, NUMSUB, DTLIQ, VALIQ, VAPAG, DTPAG)
+  VALUES (107, 1, '2016-03-26', 100, 100, '2016-03-28');
+INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, CONTA)
+  VALUES (1, 101, 1, '2016-03-08', 550, 50, '000101', '1111-1');
+INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, CONTA)
+  VALUES (2, 101, 1, '2016-03-08', 50, 5, 'Desconto', '1111-1');
+INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, CONTA)
+  VALUES (3, 103, 1, '2016-03-02', 300, 0, '000102', '1111-1');
+INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, CONTA)
+  VALUES (4, 106, 2, '2016-03-12', 100, 0, '000103', '1111-1');
+INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, CONTA)
+  VALUES (5, 104, 1, '2016-04-02', 300, 0, '000104', '2222-2');
+INSERT INTO BANCOS (BANCO, NOME) VALUES ('001', 'BANCO DO BRASIL');
+INSERT INTO DESCON (CONTA, BANCO, BALCO, EMPRESA, VINGRUPO, VINCODIGO)
+  VALUES ('1111-1', '001', '111110200', 1, '100', '001');
+INSERT INTO DESCON (CONTA, BANCO, BALCO, EMPRESA, VINGRUPO, VINCODIGO)
+  VALUES ('CX-01', '000', '111110100', 1, '100', '001');
+INSERT INTO DESCON (CONTA, BANCO, BALCO, EMPRESA, VINGRUPO, VINCODIGO)
+  VALUES ('CX-03', '104', '311110100', 1, '100', '002');
+INSERT INTO DESCON (CONTA, BANCO, BALCO, EMPRESA, VINGRUPO, VINCODIGO)
+  VALUES ('2222-2', '001', '111110200', 2, '200', '001');
+INSERT INTO DESCON (CONTA, BANCO, BALCO, EMPRESA) VALUES ('SEMGRUPO', '001', '111110200', 1);
+INSERT INTO ORDCRE (ORDCRE, ORDPG) VALUES (1, 7);
+INSERT INTO ORDCRE (ORDCRE, ORDPG) VALUES (2, NULL);
+INSERT INTO CHEQORD (CHEQORD, ORDPG) VALUES (1, 7);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-01-01', 'SALDO', '1111-1', 'SALDO DO EXERCÍCIO ANTERIOR', 0, 5000);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-02-15', 'CH0', '1111-1', 'CHEQUE DE FEVEREIRO', 1000, 0);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI, ORDCRE)
+  VALUES ('2016-03-02', 'DEP1', '1111-1', 'DEPÓSITO', 0, 1000, 2);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI, ORDCRE, CHEQORD)
+  VALUES ('2016-03-05', '000101', '1111-1', 'PAGAMENTO DA ORDEM 7', 300, 0, 1, 1);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-03-05', 'DESCON', '1111-1', 'DESCONTO DA ORDEM 7', 50, 0);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-03-10', 'ZERO', '1111-1', 'ESTORNO SEM VALOR', 0, 0);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-04-01', 'ABR', '1111-1', 'DEPÓSITO DE ABRIL', 0, 777);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-01-01', 'SALDO', 'CX-01', 'SALDO DO EXERCÍCIO ANTERIOR', 0, 200);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-03-15', 'VALE', 'CX-01', 'VALE TRANSPORTE', 20, 0);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-03-20', 'SUP', 'CX-03', 'SUPRIMENTO', 0, 30);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-03-03', 'DEP2', '2222-2', 'DUODÉCIMO', 0, 400);
+INSERT INTO ORDCAI (DTLAN, CHEQN, CONTA, NOME, DEBIT, CREDI)
+  VALUES ('2016-03-04', 'DEP3', 'SEMGRUPO', 'CONTA SEM VÍNCULO', 0, 99);
 INSERT INTO PARAMORC (PERCE, LEI, DTLEI) VALUES (20, '123/2015', '2015-12-20');
 INSERT INTO CADDECRETO (DECRETO, LEI, DTLAN, DTLEI) VALUES ('D1', '123/2015', '2016-01-10',
   '2015-12-20');
@@ -195,13 +245,13 @@ TEST_F(ExecutionAnnexesTest, PayablesAtTheMonthsEndPerLinkWithTheExtraBudgetOnes
     const QString total = sum("SELECT SUM(V.APAGAR) FROM CALCULA_APAGAR('2016-03-31') V JOIN "
                               "DESDIS F ON F.FICHA = V.FICHA WHERE F.EXTRA = 'N'");
     EXPECT_EQ(report.totals[0].cells[2].text, total);
-    EXPECT_EQ(total, money(1550));
+    EXPECT_EQ(total, money(1450));
 
     // Answered Yes: the extra-budget payable of plan 3211 as well.
     m_selection.allYears = true;
     const report::TableReport all = build(12);
     EXPECT_TRUE(firstCells(all.body).contains(u"00006"));
-    EXPECT_EQ(all.totals[0].cells[2].text, money(1950));
+    EXPECT_EQ(all.totals[0].cells[2].text, money(1850));
     m_selection.CodEmp = QStringLiteral("02");
     EXPECT_EQ(firstCells(build(12).body), QStringList{"00004"});
 }
@@ -274,4 +324,92 @@ TEST_F(ExecutionAnnexesTest, ConsortiumReceiptsPerMemberTownInTheMonthAndUpToIt)
     EXPECT_TRUE(chamber.body.isEmpty());
     EXPECT_TRUE(chamber.totals.isEmpty());
     EXPECT_EQ(chamber.signatures.size(), 2);
+}
+
+TEST_F(ExecutionAnnexesTest, CashBookRunsTheBalanceFromTheOpeningAndNumbersEachPrintFromOne)
+{
+    const auto column = [](const report::TableReport &report, int index) {
+        QStringList texts;
+        for (const TableLine &line : report.body.details)
+            texts << line.cells[index].text;
+        return texts;
+    };
+    const report::TableReport book = build(7);
+    // Accounts without a link group never enter; movements without value neither.
+    EXPECT_EQ(column(book, 2), (QStringList{"DEP1", "DEP2", "DESCON", "000101", "VALE", "SUP"}));
+    EXPECT_EQ(column(book, 0), (QStringList{"00001", "00002", "00003", "00004", "00005", "00006"}));
+    EXPECT_EQ(column(book, 6), (QStringList{money(5200), money(5600), money(5550), money(5250),
+                                            money(5230), money(5260)}));
+    const QString grouped = QStringLiteral(
+        "SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN DESCON C ON C.CONTA = O.CONTA WHERE "
+        "C.VINGRUPO IS NOT NULL AND O.DTLAN ");
+    ASSERT_EQ(book.body.header.size(), 1);
+    EXPECT_EQ(textsOf(book.body.header[0]),
+              (QStringList{"Saldo Anterior", sum(grouped + "< '2016-03-01'")}));
+    ASSERT_EQ(book.totals.size(), 1);
+    EXPECT_EQ(textsOf(book.totals[0]),
+              (QStringList{"Saldo Seguinte", sum(grouped + "<= '2016-03-31'")}));
+    EXPECT_EQ(book.totals[0].cells[1].text, column(book, 6).last());
+    // Printed again: numbered from 1 again.
+    EXPECT_EQ(column(build(7), 0).first(), u"00001");
+
+    m_selection.hideDiscounts = true;
+    const report::TableReport plain = build(7);
+    EXPECT_EQ(column(plain, 2), (QStringList{"DEP1", "DEP2", "VALE", "SUP"}));
+    EXPECT_EQ(plain.totals[0].cells[1].text, money(5610));
+    m_selection.hideDiscounts = false;
+    m_selection.cashOnly = true;
+    const report::TableReport cash = build(7);
+    EXPECT_EQ(column(cash, 2), (QStringList{"VALE", "SUP"}));
+    EXPECT_EQ(textsOf(cash.body.header[0]).last(), money(200));
+    EXPECT_EQ(cash.totals[0].cells[1].text, money(210));
+    m_selection.cashOnly = false;
+
+    // January starts on the 2nd: the opening entries of the 1st are the balance before.
+    m_selection.period = AnnexPeriod(2016, 1);
+    const report::TableReport january = build(7);
+    EXPECT_TRUE(january.body.details.isEmpty());
+    EXPECT_EQ(textsOf(january.body.header[0]).last(), money(5200));
+    m_selection.period = AnnexPeriod(2016, 3);
+    m_selection.CodEmp = QStringLiteral("02");
+    EXPECT_EQ(column(build(7), 2), QStringList{"DEP2"});
+}
+
+TEST_F(ExecutionAnnexesTest, PaymentsOfTheMonthByTypeWithNoDiscountOnADiscountDocument)
+{
+    const auto listed = [this] {
+        const report::TableReport report = build(9);
+        QStringList rows;
+        for (const TableLine &line : report.body.details)
+            rows << line.cells[0].text + '/' + line.cells[6].text;
+        return std::make_pair(rows, report);
+    };
+    const auto [budget, report] = listed();
+    EXPECT_EQ(budget, (QStringList{"00001/000101", "00001/Desconto", "00003/000102"}));
+    EXPECT_EQ(textsOf(report.body.details[1]).mid(2, 2), (QStringList{money(50), money(0)}));
+    EXPECT_EQ(textsOf(report.totals[0]).mid(1, 2), (QStringList{money(900), money(50)}));
+    EXPECT_TRUE(report.header.linesAfterTitle.contains(u"ORÇAMENTÁRIA"));
+
+    m_selection.budget = false;
+    m_selection.extraBudget = true;
+    EXPECT_EQ(listed().first, QStringList{"00006/000103"});
+    EXPECT_TRUE(listed().second.header.linesAfterTitle.contains(u"EXTRA ORÇAMENTÁRIA"));
+    m_selection.budget = true;
+    const auto [both, bothReport] = listed();
+    EXPECT_EQ(both.size(), 4);
+    EXPECT_EQ(bothReport.totals[0].cells[1].text,
+              sum("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN BETWEEN '2016-03-01' AND "
+                  "'2016-03-31'"));
+    EXPECT_FALSE(bothReport.header.linesAfterTitle.contains(u"ORÇAMENTÁRIA"));
+    m_selection.budget = false;
+    m_selection.extraBudget = false;
+    const auto [neither, neitherReport] = listed();
+    EXPECT_EQ(neither, both);
+    EXPECT_TRUE(neitherReport.header.linesAfterTitle.contains(u"Orçamentário"));
+
+    // Commitment 00007 was paid in March without its payment split over it.
+    const PaymentsAnnex annex;
+    EXPECT_EQ(annex.notice(db(), m_selection), PaymentsAnnex::warningText());
+    m_selection.period = AnnexPeriod(2016, 2);
+    EXPECT_TRUE(annex.notice(db(), m_selection).isEmpty());
 }

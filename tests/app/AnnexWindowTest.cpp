@@ -1,10 +1,15 @@
+#include "app/TFAnexoIX.h"
+#include "app/TFAnexoVII.h"
 #include "app/TfrmAnexosTCE.h"
 #include "shell/ScriptedPrompter.h"
 #include "support/SuiteDatabaseTest.h"
 #include "support/TempDir.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -69,4 +74,34 @@ TEST_F(AnnexWindowTest, ListsTheAnnexesAndAsksForTheMonthBeforeAnything)
     EXPECT_TRUE(m_prompter.shown()[0].text.contains(u"não tem assinantes"));
     EXPECT_FALSE(window.VGRUPOBox()->isHidden());
     EXPECT_FALSE(QDir(m_ap.path()).exists(QStringLiteral("PORTAL")));
+}
+
+TEST_F(AnnexWindowTest, CashBookAndPaymentsWindowsTurnTheirOptionsIntoTheSelection)
+{
+    annexes::AnnexSelection selection;
+    selection.period = annexes::AnnexPeriod(2016, 3);
+    selection.CodEmp = QStringLiteral("01");
+    const app::AnnexPrintContext print = context();
+    app::TFAnexoVII book(print, selection, m_prompter);
+    EXPECT_EQ(book.windowTitle(), u" Impressão de Livro Caixa - (Empresa: 01)");
+    EXPECT_FALSE(book.chosen().cashOnly);
+    book.cashOnly()->setChecked(true);
+    book.hideDiscounts()->setChecked(true);
+    EXPECT_TRUE(book.chosen().cashOnly);
+    EXPECT_TRUE(book.chosen().hideDiscounts);
+    EXPECT_EQ(app::TFAnexoVII::captionText(QStringLiteral("00")),
+              u" Impressão de Livro Caixa - (Consolidado)");
+
+    app::TFAnexoIX payments(print, selection, m_prompter);
+    EXPECT_EQ(payments.windowTitle(), u"Pagementos Realizados - (Empresa: 01)");
+    EXPECT_TRUE(payments.chosen().budget);
+    EXPECT_FALSE(payments.chosen().extraBudget);
+    payments.extraBudget()->setChecked(true);
+    EXPECT_TRUE(payments.chosen().extraBudget);
+    // Enter never prints: the default buttons are the ones that leave.
+    for (QDialog *window : {static_cast<QDialog *>(&book), static_cast<QDialog *>(&payments)})
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            if (button->isDefault())
+                EXPECT_TRUE(button->text() == u"Sair" || button->text() == u"&Voltar")
+                    << button->text().toStdString();
 }
