@@ -11,6 +11,7 @@
 #include "cli/GenerateCommand.h"
 #include "cli/OpeningCheckCommand.h"
 #include "cli/UnrelatedCommand.h"
+#include "cli/SummaryCommand.h"
 #include "cli/ValidateCommand.h"
 #include "data/TerminationRequest.h"
 #include "util/ProgramVersion.h"
@@ -29,6 +30,7 @@ CliApplication::CliApplication()
     m_commands.push_back(std::make_unique<OpeningCheckCommand>());
     m_commands.push_back(std::make_unique<AnnexCommand>());
     m_commands.push_back(std::make_unique<ValidateCommand>());
+    m_commands.push_back(std::make_unique<SummaryCommand>());
 }
 
 QString CliApplication::usage() const

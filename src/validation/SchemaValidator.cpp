@@ -2,6 +2,7 @@
 
 #include "validation/SchemaMessages.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -182,6 +183,31 @@ DocumentResult SchemaValidator::validate(const QString &documentPath) const
     if (rc != 0 && result.issues.isEmpty())
         result.fatal = QStringLiteral("o validador falhou sem indicar o erro (código %1)").arg(rc);
     return result;
+}
+
+const QStringList &SchemaValidator::deliveryDocuments()
+{
+    static const QStringList names = {QStringLiteral("CadastrosAuxiliares.xml"),
+                                      QStringLiteral("LancamentosContabeis.xml"),
+                                      QStringLiteral("EmpenhoseRP.xml")};
+    return names;
+}
+
+QList<DocumentResult> SchemaValidator::validateFolder(const QString &folder) const
+{
+    QList<DocumentResult> results;
+    const QDir dir(folder);
+    for (const QString &name : deliveryDocuments()) {
+        if (QFileInfo(dir.filePath(name)).isFile()) {
+            results.append(validate(dir.filePath(name)));
+        } else {
+            DocumentResult missing;
+            missing.document = name;
+            missing.fatal = missingDocument();
+            results.append(missing);
+        }
+    }
+    return results;
 }
 
 } // namespace zolt::validation

@@ -48,6 +48,12 @@ public:
     // missing, malformed or does not compile.
     bool open(const QString &folder, QString *error);
     DocumentResult validate(const QString &documentPath) const;
+    // The documents of a month folder in delivery order; one that is missing is reported so.
+    QList<DocumentResult> validateFolder(const QString &folder) const;
+
+    // CadastrosAuxiliares.xml, LancamentosContabeis.xml, EmpenhoseRP.xml.
+    static const QStringList &deliveryDocuments();
+    static QString missingDocument() { return QStringLiteral("documento ausente"); }
 
 private:
     void release();
