@@ -2,12 +2,69 @@
 
 #include "data/DataSetError.h"
 #include "data/DatabaseError.h"
+#include "data/SqlGateway.h"
+#include "shell/AppException.h"
+#include "shell/ErrorTranslator.h"
+
+#include "util/TypedDate.h"
+#include <QSqlQuery>
 
 namespace zolt::registry {
 
 namespace {
 
 const QString kCodigo = QStringLiteral("CODIGO");
+
+// The translation's messages, each opened by the name of the row the database refused.
+class RowNamingPrompter : public shell::Prompter
+{
+public:
+    RowNamingPrompter(shell::Prompter &target, QString row)
+        : m_target(target), m_row(std::move(row))
+    {
+    }
+    void message(const QString &text, const QString &title, shell::MessageIcon icon) override
+    {
+        m_target.message(m_row + text, title, icon);
+    }
+    bool ask(const QString &text, const QString &title, shell::MessageIcon icon) override
+    {
+        return m_target.ask(m_row + text, title, icon);
+    }
+    int choose(const QString &text, const QString &title, const QStringList &buttons,
+               shell::MessageIcon icon) override
+    {
+        return m_target.choose(m_row + text, title, buttons, icon);
+    }
+
+private:
+    shell::Prompter &m_target;
+    QString m_row;
+};
+
+// The suite's maintenance lock, read on the register's connection: the refused write has been
+// rolled back by the time the user is told.
+class RegisterBlockReader : public shell::DatabaseBlockReader
+{
+public:
+    explicit RegisterBlockReader(QSqlDatabase db) : m_db(std::move(db)) {}
+    shell::DatabaseBlock read() override
+    {
+        QSqlQuery query = data::SqlGateway::run(
+            m_db, QStringLiteral("ler o bloqueio do banco de dados"),
+            QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"));
+        shell::DatabaseBlock block;
+        if (query.next()) {
+            block.bloqBanco = query.value(0).toString().trimmed();
+            block.bloqNome = query.value(1).toString();
+            block.bloqMsg = query.value(2).toString();
+        }
+        return block;
+    }
+
+private:
+    QSqlDatabase m_db;
+};
 
 } // namespace
 
@@ -63,9 +120,12 @@ void RecordRegistry::cancel()
     m_editing = false;
 }
 
+// Each refused row is named, with the database's reason in the program's own words (a row
+// another register depends on, a duplicate, a missing value), as every write of the suite.
 void RecordRegistry::reportRefusal(const data::DataSet::ApplyResult &result)
 {
-    QStringList lines;
+    RegisterBlockReader blocks(m_db);
+    bool endProgram = false;
     for (const data::DataSet::ApplyError &error : result.errors) {
         const QString code = error.key.value(kCodigo).toString();
         QString row;
@@ -75,10 +135,14 @@ void RecordRegistry::reportRefusal(const data::DataSet::ApplyResult &result)
         }
         if (row.isEmpty())
             row = describe(m_record, m_record.currentRow());
-        lines << QStringLiteral("%1 não foi gravado:\r%2").arg(row, error.message.trimmed());
+        RowNamingPrompter named(m_prompter, QStringLiteral("%1 não foi gravado:\r").arg(row));
+        shell::ErrorTranslator translator(named, &blocks);
+        endProgram = translator.TRADUZ_ERRO(error.message.trimmed()) ==
+                         shell::TranslationOutcome::EndProgram ||
+                     endProgram;
     }
-    m_prompter.message(lines.join(QStringLiteral("\r\r")), QStringLiteral("Erro"),
-                       shell::MessageIcon::Error);
+    if (endProgram)
+        throw shell::AppException::endProgram();
 }
 
 bool RecordRegistry::save()
@@ -143,6 +207,15 @@ bool RecordRegistry::move(bool (data::DataSet::*step)(), bool reopen)
         m_editing = false;
         return false;
     }
+}
+
+bool RecordRegistry::acceptsTypedDate(const QString &text)
+{
+    if (util::TypedDate::read(text).state != util::TypedDate::State::Invalid)
+        return true;
+    m_prompter.message(util::TypedDate::invalidText(), QStringLiteral("Atenção"),
+                       shell::MessageIcon::Warning);
+    return false;
 }
 
 bool RecordRegistry::first()

@@ -46,6 +46,10 @@ public:
     bool remove();
     // Loads the row of that code (the grid's double-click). False when it is not there.
     bool load(int codigo);
+    // A date typed in a record's box: true when it is empty or a day of the calendar; else the
+    // user is told and nothing of the record may be saved until it is corrected.
+    bool acceptsTypedDate(const QString &text);
+
     bool first();
     bool last();
     bool next();

@@ -55,7 +55,7 @@ QString TermRegistry::warning() const
 QString TermRegistry::recordSql() const
 {
     return QStringLiteral("SELECT G.CODIGO, G.CODIGO_AG, A.CPF, A.NOME, G.UNIDADE,"
-                          " CAST(SUBSTRING(T.NOME FROM 1 FOR 60) AS VARCHAR(60)) AS NOME_UNIDADE,"
+                          " T.NOME AS NOME_UNIDADE,"
                           " G.DTINI, G.DTFIM FROM ") +
            table() +
            QStringLiteral(" G LEFT JOIN TCEPI_AGENTEPOLITICO A ON A.CODIGO = G.CODIGO_AG"
@@ -67,8 +67,8 @@ QString TermRegistry::listSql() const
     // Both lists in unit and date order: the authorizers' list had none, which made a term
     // hard to find again.
     return QStringLiteral("SELECT G.CODIGO, G.CODIGO_AG, A.CPF, A.NOME, G.UNIDADE,"
-                          " CAST(SUBSTRING(COALESCE(T.NOME,'UNIDADE ORÇAMENTARIA') FROM 1 FOR 60)"
-                          " AS VARCHAR(60)) AS NOME_UNIDADE, G.DTINI, G.DTFIM FROM ") +
+                          " COALESCE(T.NOME,'UNIDADE ORÇAMENTARIA') AS NOME_UNIDADE,"
+                          " G.DTINI, G.DTFIM FROM ") +
            table() +
            QStringLiteral(" G LEFT JOIN TCEPI_AGENTEPOLITICO A ON A.CODIGO = G.CODIGO_AG"
                           " LEFT JOIN TABUNIDADE T ON T.CODLO = G.UNIDADE"

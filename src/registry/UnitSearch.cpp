@@ -10,12 +10,11 @@ QString UnitSearch::unitsSql(const QString &condition, bool fillAll) const
 {
     // The year comes from the client record; only its digits are used.
     const QString year = QString(m_year).remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    const QString name =
-        fillAll ? QStringLiteral("CAST(T.NOME AS VARCHAR(60))")
-                : QStringLiteral("CAST(SUBSTRING(COALESCE(T.NOME,'UNIDADE ORÇAMENTARIA') FROM 1 "
-                                 "FOR 60) AS VARCHAR(60))");
-    const QString entityName =
-        fillAll ? QStringLiteral("CAST(COALESCE(T.NOME,'') AS VARCHAR(60))") : name;
+    // The whole name, as long as the column holds it: a cut to fewer characters than a stored
+    // name has is a conversion error of the engine, not a shorter name.
+    const QString name = fillAll ? QStringLiteral("T.NOME")
+                                 : QStringLiteral("COALESCE(T.NOME,'UNIDADE ORÇAMENTARIA')");
+    const QString entityName = fillAll ? QStringLiteral("COALESCE(T.NOME,'')") : name;
     QString sql =
         QStringLiteral("SELECT T.CODLO AS UNIDADE, ") + name +
         QStringLiteral(" AS NOME FROM TABUNIDADE T JOIN DESDIS D ON D.CODLO = T.CODLO"

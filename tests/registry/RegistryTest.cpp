@@ -29,8 +29,8 @@ using namespace zolt::registry;
 
 namespace {
 
-// Units 0101 and 0202 are budgeted, 0303 exists without a budget; the database refuses an
-// agent named RECUSADO, as a rule of the suite would.
+// Units 0101 and 0202 are budgeted, 0303 exists without a budget; 0202's name fills its column.
+// The database refuses an agent named RECUSADO, as a rule of the suite would.
 const char *const kData = R"(
 CREATE EXCEPTION E_RECUSADO 'agente recusado pelo banco';
 SET TERM ^ ;
@@ -42,7 +42,7 @@ SET TERM ; ^
 INSERT INTO CADCLI (MEXER) VALUES ('2014');
 INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CODLO_TCE) VALUES (1, 'PREFEITURA', '1', 101, '0101');
 INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('0101', 'Gabinete');
-INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('0202', 'Saúde');
+INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('0202', 'Fundo Municipal de Saúde, Saneamento Básico e Vigilância Sanitária do Município.');
 INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('0303', 'Sem Orçamento');
 INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, BALCO) VALUES (1, 1, 'N', '0101', '33190110');
 INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, BALCO) VALUES (2, 1, 'N', '0202', '33190110');
@@ -50,6 +50,10 @@ INSERT INTO TCEPI_AGENTEPOLITICO (CODIGO, CPF, NOME, TIPO, DATA) VALUES (1, '123
 INSERT INTO TCEPI_AGENTEPOLITICO (CODIGO, CPF, NOME, TIPO) VALUES (2, '529.982.247-25', 'BRUNO SEM TIPO', NULL);
 ALTER SEQUENCE GEN_TCEPI_AGENTEPOLITICO_ID RESTART WITH 10;
 )";
+
+// The name of unit 0202, as long as the column holds: searches show it whole.
+const QString kLongName = QString::fromUtf8(
+    "Fundo Municipal de Saúde, Saneamento Básico e Vigilância Sanitária do Município.");
 
 class RegistryTest : public ::testing::Test
 {
@@ -180,11 +184,11 @@ TEST_F(RegistryTest, SearchesListAgentsAndUnitsByCodeAndName)
         return rows;
     };
     units.search(UnitSearch::Option::Code, QStringLiteral("02"));
-    EXPECT_EQ(found(), QStringList({"0101|Gabinete", "0202|Saúde"}));
+    EXPECT_EQ(found(), QStringList({"0101|Gabinete", "0202|" + kLongName}));
     units.search(UnitSearch::Option::Contains, QStringLiteral("orçamento"));
     EXPECT_EQ(found(), QStringList({"0101|Gabinete"}));
     units.search(UnitSearch::Option::StartsWith, QString());
-    EXPECT_EQ(found(), QStringList({"0101|Gabinete", "0202|Saúde"}));
+    EXPECT_EQ(found(), QStringList({"0101|Gabinete", "0202|" + kLongName}));
 }
 
 TEST_F(RegistryTest, TermsLookUpAgentAndUnitRefuseAnEndBeforeTheStartAndFillEveryUnit)
@@ -212,7 +216,7 @@ TEST_F(RegistryTest, TermsLookUpAgentAndUnitRefuseAnEndBeforeTheStartAndFillEver
     EXPECT_EQ(r.value(QStringLiteral("NOME")).toString(), "ANA PREFEITA");
     r.setValue(QStringLiteral("UNIDADE"), QStringLiteral("0202"));
     EXPECT_TRUE(terms.unitLeft());
-    EXPECT_EQ(r.value(QStringLiteral("NOME_UNIDADE")).toString(), "Saúde");
+    EXPECT_EQ(r.value(QStringLiteral("NOME_UNIDADE")).toString(), kLongName);
 
     r.setValue(QStringLiteral("DTINI"), QDate(2014, 3, 10));
     r.setValue(QStringLiteral("DTFIM"), QDate(2014, 3, 1));

@@ -1,5 +1,6 @@
 #include "util/DateRoutines.h"
 #include "util/ConversionError.h"
+#include "util/TypedDate.h"
 
 #include <gtest/gtest.h>
 
@@ -31,4 +32,28 @@ TEST(DateRoutines, DaysOfMonth)
     for (const auto &c : cases)
         EXPECT_EQ(DIAS_DO_MES(c.month, c.year), c.days) << c.month << "/" << c.year;
     EXPECT_THROW(DIAS_DO_MES(-1, 2014), ConversionError);
+}
+
+TEST(DateRoutines, TypedDatesAreEmptyValidOrRefused)
+{
+    using State = TypedDate::State;
+    const std::pair<const char *, State> cases[] = {
+        {"", State::Empty},
+        {"//", State::Empty},
+        {"  /  /    ", State::Empty},
+        {"10/04/2016", State::Valid},
+        {"29/02/2016", State::Valid},
+        {"31/02/2016", State::Invalid},
+        {"31/04/2016", State::Invalid},
+        {"29/02/2015", State::Invalid},
+        {"10/04/20", State::Invalid},
+        {"1/04/2016", State::Invalid},
+        {"00/00/0000", State::Invalid},
+    };
+    for (const auto &[text, state] : cases) {
+        const TypedDate typed = TypedDate::read(QString::fromLatin1(text));
+        EXPECT_EQ(typed.state, state) << text;
+        EXPECT_EQ(typed.date.isValid(), state == State::Valid) << text;
+    }
+    EXPECT_EQ(TypedDate::read(QStringLiteral("10/04/2016")).date, QDate(2016, 4, 10));
 }
