@@ -317,7 +317,7 @@ QString DataSet::validate(int row, int field, const QVariant &value) const
     visibleRow(row);
     const DataField &column = this->field(field);
     if (column.readOnly || column.calculated)
-        return QStringLiteral("O campo %1 não pode ser alterado.").arg(column.name);
+        return QStringLiteral("O campo %1 não pode ser alterado.").arg(column.title());
     try {
         FieldValue::convert(column, value);
     } catch (const DataSetError &error) {
@@ -375,7 +375,7 @@ int DataSet::append(const QVariantMap &values)
         const int index = checkedField(it.key());
         if (m_fields[index].calculated)
             throw DataSetError(
-                QStringLiteral("O campo %1 não pode ser alterado.").arg(m_fields[index].name));
+                QStringLiteral("O campo %1 não pode ser alterado.").arg(m_fields[index].title()));
         row->values[index] = FieldValue::convert(m_fields[index], it.value());
     }
     row->state = RowState::Inserted;

@@ -150,9 +150,16 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
         return false;
     }
     const int fieldIndex = m_fields[index.column()];
-    const QString problem = m_dataSet->validate(index.row(), fieldIndex, newValue);
-    if (!problem.isEmpty())
+    // The user is told of the column by its heading, not by the database's name for it.
+    QString problem = m_dataSet->validate(index.row(), fieldIndex, newValue);
+    if (!problem.isEmpty()) {
+        // The user is told of the column by its heading, not by the database's name for it.
+        const DataField &field = m_dataSet->field(fieldIndex);
+        if (!column.caption.isEmpty() && field.caption.isEmpty())
+            problem.replace(QStringLiteral("campo ") + field.name,
+                            QStringLiteral("campo ") + column.caption);
         return refuse(problem);
+    }
     m_lastError.clear();
     // The dataset announces the change (and that of calculated columns) through valuesChanged.
     m_dataSet->setValue(index.row(), fieldIndex, newValue);

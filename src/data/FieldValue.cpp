@@ -98,7 +98,7 @@ QString numericText(const QVariant &value)
 [[noreturn]] void invalid(const DataField &field, const QVariant &value)
 {
     throw DataSetError(QStringLiteral("Valor inválido para o campo %1: \"%2\".")
-                           .arg(field.name, value.toString()));
+                           .arg(field.title(), value.toString()));
 }
 
 QVariant toInteger(const DataField &field, const QVariant &value)
@@ -118,7 +118,7 @@ QVariant toInteger(const DataField &field, const QVariant &value)
         return QVariant(n);
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
         throw DataSetError(
-            QStringLiteral("O valor %2 não cabe no campo %1.").arg(field.name).arg(n));
+            QStringLiteral("O valor %2 não cabe no campo %1.").arg(field.title()).arg(n));
     return QVariant(int(n));
 }
 
@@ -185,7 +185,7 @@ QVariant toText(const DataField &field, const QVariant &value)
     const QString text = value.toString();
     if (field.size > 0 && text.size() > field.size)
         throw DataSetError(QStringLiteral("O campo %1 aceita no máximo %2 caracteres.")
-                               .arg(field.name)
+                               .arg(field.title())
                                .arg(field.size));
     return text;
 }
@@ -250,7 +250,7 @@ QVariant FieldValue::convert(const DataField &field, const QVariant &value)
         if (result.isNull()) {
             if (!decimal(text, field.scale, 0).isNull())
                 throw DataSetError(
-                    QStringLiteral("O valor %2 não cabe no campo %1.").arg(field.name, text));
+                    QStringLiteral("O valor %2 não cabe no campo %1.").arg(field.title(), text));
             invalid(field, value);
         }
         return result;

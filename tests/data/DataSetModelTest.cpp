@@ -89,7 +89,9 @@ TEST(DataSetModel, SetDataValidatesAndSignalsExactlyTheChangedCells)
 
     changed.clear();
     EXPECT_FALSE(model.setData(model.index(1, 1), QStringLiteral("1234567890123456789")));
-    EXPECT_EQ(model.lastError(), QStringLiteral("O campo COD_TCE aceita no máximo 18 caracteres."));
+    // Named by its heading, as the user sees it.
+    EXPECT_EQ(model.lastError(),
+              QStringLiteral("O campo PLANO TCE [F2] aceita no máximo 18 caracteres."));
     EXPECT_EQ(refused.size(), 1);
     EXPECT_FALSE(model.setData(model.index(0, 3), QStringLiteral("X"))); // read-only column
     EXPECT_TRUE(changed.isEmpty());
