@@ -33,6 +33,9 @@ void BankAccountSendReference::open()
                              .arg(row.at(1).toString());
         m_entityNumbers << row.at(0).toInt();
     }
+    const data::QueryReader::Result client =
+        data::QueryReader::read(m_db, QStringLiteral("SELECT MEXER FROM CADCLI"), QVariantList{});
+    m_year = client.rows.isEmpty() ? 0 : client.rows.first().value(0).toString().trimmed().toInt();
     load(QString(), {});
 }
 
@@ -65,7 +68,8 @@ void BankAccountSendReference::filter(const QString &account, int entity)
 
 bool BankAccountSendReference::changeAll(const QDate &date)
 {
-    if (!date.isValid()) {
+    const bool outside = m_year > 0 && date.isValid() && date.year() != m_year;
+    if (!date.isValid() || outside) {
         m_prompter.message(QStringLiteral("Data Inválida!"), QStringLiteral("Atenção"),
                            shell::MessageIcon::Warning);
         return false;

@@ -26,8 +26,12 @@ public:
     void open();
     // Filtrar: accounts whose number contains the text, of the entity when above 0.
     void filter(const QString &account, int entity);
-    // "Alterar Todas": the date on every listed account (pending). False with an invalid date.
+    // "Alterar Todas": the date on every listed account (pending). False, with "Data Inválida!",
+    // for no date and for a date outside the exercise (an account stamped with another year is
+    // sent in no month of this one).
     bool changeAll(const QDate &date);
+    // The exercise year (CADCLI), once open; 0 when the client record has none.
+    int exerciseYear() const { return m_year; }
     // "&Salvar".
     bool save();
     // "&Voltar": drops the pending changes.
@@ -45,6 +49,7 @@ private:
     data::DataSet m_rows;
     QStringList m_entityItems;
     QList<int> m_entityNumbers;
+    int m_year = 0;
 };
 
 } // namespace zolt::corrections

@@ -8,6 +8,8 @@
 
 #include <QDate>
 
+#include <QHash>
+
 namespace zolt::corrections {
 
 namespace {
@@ -139,6 +141,21 @@ RegisterSendReference::Lookup RegisterSendReference::lookup(Register which)
             QStringLiteral("SELECT DISTINCT DESDIS.FICHA, DESDIS.CATEC, DESDIS.DT_INSERIR FROM "
                            "DESDIS WHERE DESDIS.EXTRA = 'N'"),
             QStringLiteral("UPPER(DESDIS.CATEC)"), QStringLiteral("FICHA")};
+}
+
+QString RegisterSendReference::heading(const QString &column)
+{
+    static const QHash<QString, QString> headings = {
+        {QStringLiteral("PROGRAMA"), QStringLiteral("Programa")},
+        {QStringLiteral("PROJATIV"), QStringLiteral("Ação")},
+        {QStringLiteral("CODLO"), QStringLiteral("Unidade")},
+        {QStringLiteral("FICHA"), QStringLiteral("Ficha")},
+        {QStringLiteral("CATEC"), QStringLiteral("Categoria Econômica")},
+        {QStringLiteral("NOME"), QStringLiteral("Nome")},
+        {QStringLiteral("OBJETIVOS"), QStringLiteral("Objetivos")},
+        {QStringLiteral("DT_INSERIR"), QStringLiteral("Referência de Envio")},
+    };
+    return headings.value(column.toUpper(), column);
 }
 
 QList<QList<QVariant>> RegisterSendReference::search(const QSqlDatabase &db, const Lookup &lookup,

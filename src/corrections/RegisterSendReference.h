@@ -39,6 +39,8 @@ public:
     // Rows of a lookup: the base query alone, or with the column containing the text.
     static QList<QList<QVariant>> search(const QSqlDatabase &db, const Lookup &lookup,
                                          const QString &text, QStringList *columns = nullptr);
+    // The heading a search's column is shown under (the column's name when it has none).
+    static QString heading(const QString &column);
 
 private:
     QSqlDatabase m_db;

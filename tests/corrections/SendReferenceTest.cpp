@@ -65,8 +65,13 @@ TEST_F(SendReferenceTest, BankAccountsChangeAllOnlyTheFilteredAndSaveTogether)
     EXPECT_EQ(window.dataSet().rowCount(), 3);
     window.filter(QStringLiteral("102"), window.entityOfItem(1));
     ASSERT_EQ(window.dataSet().rowCount(), 1);
-    EXPECT_FALSE(window.changeAll(QDate()));
-    EXPECT_EQ(m_prompter.texts(), QStringList{QStringLiteral("Data Inválida!")});
+    // No date, or one outside the 2016 exercise (the machine's date of another year).
+    for (const QDate &refused : {QDate(), QDate(2026, 3, 1), QDate(2015, 12, 1)}) {
+        m_prompter.clear();
+        EXPECT_FALSE(window.changeAll(refused));
+        EXPECT_EQ(m_prompter.texts(), QStringList{QStringLiteral("Data Inválida!")});
+        EXPECT_FALSE(window.dataSet().hasPendingChanges());
+    }
     ASSERT_TRUE(window.changeAll(QDate(2016, 5, 1)));
     EXPECT_TRUE(window.save());
     EXPECT_EQ(m_prompter.texts().last(), kSaved);
