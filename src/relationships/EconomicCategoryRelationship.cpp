@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace zolt::relationships {
 
@@ -35,6 +36,7 @@ const QString kSql = QStringLiteral(
 // equality alone would never match.
 const QString kUpdate = QStringLiteral(
     "UPDATE TABCATEC SET COD_TCE = ? WHERE (ELEMENTO = ? AND DESDOBRO = ?) OR CATEC = ?");
+const QString kUpdateOwn = QStringLiteral("UPDATE TABCATEC SET COD_TCE = ? WHERE CATEC = ?");
 
 class RowFailure : public util::Error
 {
@@ -159,7 +161,7 @@ void EconomicCategoryRelationship::applyPick(int row, const CourtCodeEntry &entr
     m_picking = false;
 }
 
-QStringList EconomicCategoryRelationship::sharedPairConflicts() const
+QList<int> EconomicCategoryRelationship::rowsDisagreeingWithTheirPair() const
 {
     QMap<QString, QList<int>> pairs; // "element;breakdown" -> rows in grid order
     for (int row = 0; row < m_rows.rowCount(); ++row) {
@@ -167,7 +169,7 @@ QStringList EconomicCategoryRelationship::sharedPairConflicts() const
               trimmed(m_rows.value(row, kDesdobro))]
             .append(row);
     }
-    QStringList lines;
+    QList<int> disagreeing;
     for (const QList<int> &rows : std::as_const(pairs)) {
         QStringList codes;
         for (const int row : rows) {
@@ -176,35 +178,17 @@ QStringList EconomicCategoryRelationship::sharedPairConflicts() const
             if (!codes.contains(text))
                 codes << text;
         }
-        if (codes.size() < 2)
-            continue;
-        for (const int row : rows) {
-            const QVariant code = m_rows.value(row, kCodTce);
-            lines << QStringLiteral("%1 (Elem. %2, Desd. %3): %4")
-                         .arg(trimmed(m_rows.value(row, kCatec)),
-                              trimmed(m_rows.value(row, kElemento)),
-                              trimmed(m_rows.value(row, kDesdobro)),
-                              isEmptyCode(code) ? QStringLiteral("sem código")
-                                                : code.toString().trimmed());
-        }
+        if (codes.size() > 1)
+            disagreeing << rows;
     }
-    return lines;
+    std::sort(disagreeing.begin(), disagreeing.end());
+    return disagreeing;
 }
 
 bool EconomicCategoryRelationship::save()
 {
     if (m_rows.isEmpty())
         return false;
-    const QStringList conflicts = sharedPairConflicts();
-    if (!conflicts.isEmpty()) {
-        const QString text =
-            QStringLiteral("As categorias abaixo têm o mesmo elemento e desdobro, mas códigos do "
-                           "TCE diferentes.\rAo salvar, todas ficarão com o código da última "
-                           "delas na lista:\r\r") +
-            conflicts.join(QLatin1Char('\r')) + QStringLiteral("\r\rDeseja salvar mesmo assim?");
-        if (!m_prompter.ask(text, QStringLiteral("Atenção"), shell::MessageIcon::Warning))
-            return false;
-    }
     try {
         writeRows();
     } catch (const util::Error &error) {
@@ -221,17 +205,22 @@ bool EconomicCategoryRelationship::save()
 
 void EconomicCategoryRelationship::writeRows()
 {
+    const QList<int> ownKey = rowsDisagreeingWithTheirPair();
     data::TransactionGuard guard(m_db);
     for (int row = 0; row < m_rows.rowCount(); ++row) {
         const QVariant code = m_rows.value(row, kCodTce);
+        const QVariant value = isEmptyCode(code) ? QVariant(QMetaType(QMetaType::QString))
+                                                 : QVariant(code.toString().trimmed());
         const QString catec = trimmed(m_rows.value(row, kCatec));
         try {
-            data::SqlGateway::run(
-                m_db, QStringLiteral("gravar a categoria econômica"), kUpdate,
-                QVariantList{isEmptyCode(code) ? QVariant(QMetaType(QMetaType::QString))
-                                               : QVariant(code.toString().trimmed()),
-                             m_rows.value(row, kElemento), m_rows.value(row, kDesdobro),
-                             m_rows.value(row, kCatec)});
+            if (ownKey.contains(row))
+                data::SqlGateway::run(m_db, QStringLiteral("gravar a categoria econômica"),
+                                      kUpdateOwn, QVariantList{value, m_rows.value(row, kCatec)});
+            else
+                data::SqlGateway::run(m_db, QStringLiteral("gravar a categoria econômica"), kUpdate,
+                                      QVariantList{value, m_rows.value(row, kElemento),
+                                                   m_rows.value(row, kDesdobro),
+                                                   m_rows.value(row, kCatec)});
         } catch (const data::SqlError &error) {
             throw RowFailure(QStringLiteral("Categoria %1: %2").arg(catec, error.engineText()));
         }

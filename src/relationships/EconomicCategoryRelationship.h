@@ -55,9 +55,10 @@ public:
     CourtListPicker::Request pickerRequest(int row) const;
     void applyPick(int row, const CourtCodeEntry &entry);
 
-    // Rows that share element and breakdown with different codes, one text line each; empty
-    // when saving overwrites nothing the user would miss.
-    QStringList sharedPairConflicts() const;
+    // Rows that share element and breakdown with another listed row of a different code. Such a
+    // row is saved under its own category only, so that each keeps the code the user gave it; a
+    // row whose pair agrees is written to every category of its pair.
+    QList<int> rowsDisagreeingWithTheirPair() const;
 
     // "&Salvar". Returns whether the rows were written.
     bool save();
@@ -67,6 +68,12 @@ public:
         return QStringLiteral("Categorias Econômicas não encontrada na tabela do TCE-PI!");
     }
     static QString savedText() { return QStringLiteral("Arquivos alterados com sucesso!"); }
+    // A code typed only in part is not taken; the user is told so.
+    static QString incompleteCodeText()
+    {
+        return QStringLiteral("Categoria TCE incompleta: digite os nove números do código "
+                              "(0.0.00.00.000) ou deixe o campo vazio.");
+    }
 
 private:
     QVariant description(const data::DataSet::Record &record) const;

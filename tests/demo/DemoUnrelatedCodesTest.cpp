@@ -100,7 +100,7 @@ TEST(DemoUnrelatedCodes, RelatingEveryRowInTheWindowsLeavesNothingUnrelated)
 
     EconomicCategoryRelationship categories(demo.db(), prompter, demo.tables());
     categories.open();
-    EXPECT_EQ(categories.sharedPairConflicts().size(), 2);
+    EXPECT_EQ(categories.rowsDisagreeingWithTheirPair().size(), 2);
     pickForRedRows(categories, prompter);
     EXPECT_TRUE(categories.save());
 

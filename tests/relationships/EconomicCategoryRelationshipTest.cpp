@@ -89,27 +89,31 @@ TEST_F(EconomicCategoryRelationshipTest, TypedCodeMissingFromTheListIsReportedAn
     EXPECT_EQ(window.codeState(row), CodeState::Empty);
 }
 
-TEST_F(EconomicCategoryRelationshipTest, SharedPairWithDifferentCodesIsConfirmedBeforeSaving)
+// Two listed categories of one element and breakdown with different codes each keep their own
+// (the last one in the grid used to win over both); a pair that agrees still reaches every
+// category of the pair.
+TEST_F(EconomicCategoryRelationshipTest, SharedPairWithDifferentCodesSavesEachCategoryByItsKey)
 {
     EconomicCategoryRelationship window(db(), m_prompter, tables());
     window.open();
-    EXPECT_EQ(window.sharedPairConflicts(),
-              (QStringList{"3.3.90.39.00 (Elem. 39, Desd. 00): 3.3.90.39.001",
-                           "3.3.91.39.00 (Elem. 39, Desd. 00): 3.3.91.39.002"}));
-    m_prompter.queueAnswer(0);
-    EXPECT_FALSE(window.save());
-    ASSERT_EQ(m_prompter.shown().size(), 1);
-    EXPECT_EQ(m_prompter.shown()[0].kind, shell::ScriptedPrompter::Shown::Question);
-    EXPECT_EQ(stored(kCategoryCodes), kAsStored);
-
-    // Going on writes each row over its pair, the last one in the grid winning.
-    m_prompter.clear();
-    m_prompter.queueAnswer(1);
+    data::DataSet &rows = window.dataSet();
+    EXPECT_EQ(window.rowsDisagreeingWithTheirPair(),
+              (QList<int>{rowOf(rows, "3.3.90.39.00"), rowOf(rows, "3.3.91.39.00")}));
+    window.setCode(rowOf(rows, "3.3.91.39.00"), QStringLiteral("3.3.91.39.003"));
     EXPECT_TRUE(window.save());
-    EXPECT_EQ(m_prompter.texts().last(), EconomicCategoryRelationship::savedText());
+    EXPECT_EQ(m_prompter.texts(), QStringList{EconomicCategoryRelationship::savedText()});
     EXPECT_EQ(stored(QStringLiteral("SELECT CATEC, COD_TCE FROM TABCATEC WHERE ELEMENTO = '39' "
                                     "ORDER BY CATEC")),
-              QStringLiteral("3.3.90.39.00=3.3.91.39.002,3.3.91.39.00=3.3.91.39.002"));
+              QStringLiteral("3.3.90.39.00=3.3.90.39.001,3.3.91.39.00=3.3.91.39.003"));
+
+    // Agreeing again, the code is written over the pair.
+    window.setCode(rowOf(rows, "3.3.90.39.00"), QStringLiteral("3.3.90.39.002"));
+    window.setCode(rowOf(rows, "3.3.91.39.00"), QStringLiteral("3.3.90.39.002"));
+    EXPECT_TRUE(window.rowsDisagreeingWithTheirPair().isEmpty());
+    EXPECT_TRUE(window.save());
+    EXPECT_EQ(stored(QStringLiteral("SELECT CATEC, COD_TCE FROM TABCATEC WHERE ELEMENTO = '39' "
+                                    "ORDER BY CATEC")),
+              QStringLiteral("3.3.90.39.00=3.3.90.39.002,3.3.91.39.00=3.3.90.39.002"));
 }
 
 TEST_F(EconomicCategoryRelationshipTest, ClearingACodeAndSavingStoresNull)
@@ -119,12 +123,10 @@ TEST_F(EconomicCategoryRelationshipTest, ClearingACodeAndSavingStoresNull)
     data::DataSet &rows = window.dataSet();
     window.clearCode(rowOf(rows, "3.3.91.39.00"));
     window.setCode(rowOf(rows, "3.1.90.11.01"), QStringLiteral("3.1.90.11.002"));
-    m_prompter.queueAnswer(1); // the pair now differs by one empty code
     EXPECT_TRUE(window.save());
     EXPECT_EQ(stored(kCategoryCodes),
               QStringLiteral("3.1.90.11.01=3.1.90.11.002,3.3.90.14.00=null,3.3.90.30.01=null,"
-                             "3.3.90.39.00=null,3.3.91.39.00=null"));
-    EXPECT_TRUE(window.sharedPairConflicts().isEmpty()); // reopened as stored
+                             "3.3.90.39.00=3.3.90.39.001,3.3.91.39.00=null"));
 }
 
 TEST_F(EconomicCategoryRelationshipTest, ARefusedRowRollsBackTheWholeSaveAndIsNamed)
@@ -136,11 +138,10 @@ TEST_F(EconomicCategoryRelationshipTest, ARefusedRowRollsBackTheWholeSaveAndIsNa
     window.setCode(rowOf(rows, "3.3.90.30.01"), QStringLiteral("3.3.90.30.666"));
     window.setCode(rowOf(rows, "3.3.91.39.00"), QStringLiteral("3.3.91.39.001"));
     m_prompter.clear();
-    m_prompter.queueAnswer(1); // the pair 39/00 differs
     EXPECT_FALSE(window.save());
     EXPECT_EQ(stored(kCategoryCodes), kAsStored);
-    ASSERT_EQ(m_prompter.shown().size(), 2);
-    const QString text = m_prompter.shown()[1].text;
+    ASSERT_EQ(m_prompter.shown().size(), 1);
+    const QString text = m_prompter.shown()[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("Categoria 3.3.90.30.01: "))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("codigo recusado"))) << text.toStdString();
     EXPECT_FALSE(m_prompter.texts().contains(EconomicCategoryRelationship::savedText()));
