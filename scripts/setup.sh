@@ -2,7 +2,8 @@
 # Installs the Debian packages the project needs, when they are missing.
 #   scripts/setup.sh          build and run packages
 #   scripts/setup.sh --test   also what the test suite needs (the Firebird server program and ss;
-#                             the tests run a server of their own, not the system service)
+#                             the tests run a server of their own, not the system service;
+#                             pdftotext to read the printed reports back)
 set -euo pipefail
 
 packages=(
@@ -17,7 +18,7 @@ if apt-cache show ccache >/dev/null 2>&1; then
   packages+=(ccache)
 fi
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(firebird3.0-server iproute2 clang-format)
+  packages+=(firebird3.0-server iproute2 clang-format poppler-utils)
 fi
 
 missing=()

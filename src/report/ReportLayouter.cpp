@@ -109,13 +109,7 @@ ReportLayouter::Block ReportLayouter::lineSlices(const ReportDocument &document,
                                                  Band band, int row) const
 {
     const qreal lineHeight = m_measure.lineHeight(document.fontSize);
-    Block block;
-    auto sliceAt = [&](int index) -> Slice & {
-        while (int(block.size()) <= index)
-            block.push_back(Slice{lineHeight, {}, false});
-        return block[size_t(index)];
-    };
-    sliceAt(0);
+    Block block{Slice{lineHeight, {}, false}};
     int column = 0;
     const int columnCount = int(edges.size()) - 1;
     for (const ReportCell &cell : line.cells) {
@@ -123,30 +117,81 @@ ReportLayouter::Block ReportLayouter::lineSlices(const ReportDocument &document,
             break;
         const int last = std::min(columnCount, column + std::max(1, cell.span));
         const qreal left = edges[column] + CellPadding;
-        const qreal width = std::max<qreal>(edges[last] - CellPadding - left, 1);
+        const QRectF area(left, 0, std::max<qreal>(edges[last] - CellPadding - left, 1),
+                          lineHeight);
         const Qt::Alignment alignment =
             column < document.columns.size() ? document.columns[column].alignment : Qt::AlignLeft;
         column = last;
-        qreal textLeft = left;
-        if (!cell.label.isEmpty()) {
-            const qreal labelWidth = m_measure.width(cell.label, document.fontSize, true);
-            sliceAt(0).texts.append({band, row, QRectF(left, 0, labelWidth, lineHeight), cell.label,
-                                     document.fontSize, true, Qt::AlignLeft});
-            textLeft = std::min(left + labelWidth + CellPadding, left + width - 1);
+        for (const auto &[index, text] : cellTexts(document, cell, area, alignment)) {
+            while (int(block.size()) <= index)
+                block.push_back(Slice{lineHeight, {}, false});
+            PlacedText placed = text;
+            placed.band = band;
+            placed.row = row;
+            block[size_t(index)].texts.append(placed);
         }
-        const qreal textWidth = left + width - textLeft;
-        const TextWrapper wrapper(m_measure, document.fontSize, cell.bold);
-        const QStringList lines = cell.wrap ? wrapper.wrap(cell.text, textWidth)
-                                            : QStringList{wrapper.elide(cell.text, textWidth)};
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines[i].isEmpty())
-                continue;
-            sliceAt(i).texts.append({band, row, QRectF(textLeft, 0, textWidth, lineHeight),
-                                     lines[i], document.fontSize, cell.bold, alignment});
-        }
-        sliceAt(int(lines.size()) - 1);
     }
     return block;
+}
+
+// A cell's texts by line: the bold label and then the text on the first line when both fit;
+// otherwise the label on lines of its own and the text below it, so that neither covers the
+// other. A memo wraps; any other text is cut with "…" at the cell's edge, except an amount,
+// which is printed whole, smaller when the cell is narrower than it.
+QList<std::pair<int, PlacedText>> ReportLayouter::cellTexts(const ReportDocument &document,
+                                                            const ReportCell &cell,
+                                                            const QRectF &area,
+                                                            Qt::Alignment alignment) const
+{
+    QList<std::pair<int, PlacedText>> texts;
+    const qreal size = document.fontSize;
+    const qreal lineHeight = area.height();
+    int line = 0;
+    qreal textLeft = area.left();
+    if (!cell.label.isEmpty()) {
+        const qreal labelWidth = m_measure.width(cell.label, size, true);
+        const qreal textWidth = m_measure.width(cell.text, size, cell.bold);
+        if (labelWidth + CellPadding + textWidth <= area.width() || cell.text.isEmpty()) {
+            texts.append({0,
+                          {Band::Detail, -1, QRectF(area.left(), 0, labelWidth, lineHeight),
+                           cell.label, size, true, Qt::AlignLeft}});
+            textLeft = area.left() + labelWidth + CellPadding;
+        } else {
+            for (const QString &part :
+                 TextWrapper(m_measure, size, true).wrap(cell.label, area.width()))
+                texts.append({line++,
+                              {Band::Detail, -1, QRectF(area.left(), 0, area.width(), lineHeight),
+                               part, size, true, Qt::AlignLeft}});
+        }
+    }
+    qreal textWidth = std::max<qreal>(area.right() - textLeft, 1);
+    qreal textSize = size;
+    QStringList lines;
+    if (cell.amount) {
+        while (textSize > MinimumAmountSize &&
+               m_measure.width(cell.text, textSize, cell.bold) > textWidth)
+            textSize -= 0.5;
+        // Still wider at the smallest size: it reaches out of its cell rather than lose digits.
+        const qreal needed = m_measure.width(cell.text, textSize, cell.bold);
+        if (needed > textWidth) {
+            if (!alignment.testFlag(Qt::AlignLeft))
+                textLeft -= needed - textWidth;
+            textWidth = needed;
+        }
+        lines = {cell.text};
+    } else {
+        const TextWrapper wrapper(m_measure, size, cell.bold);
+        lines = cell.wrap ? wrapper.wrap(cell.text, textWidth)
+                          : QStringList{wrapper.elide(cell.text, textWidth)};
+    }
+    for (const QString &text : std::as_const(lines)) {
+        if (!text.isEmpty())
+            texts.append({line,
+                          {Band::Detail, -1, QRectF(textLeft, 0, textWidth, lineHeight), text,
+                           textSize, cell.bold, alignment}});
+        ++line;
+    }
+    return texts;
 }
 
 ReportLayouter::Block ReportLayouter::rowBlock(const ReportDocument &document,
@@ -230,11 +275,11 @@ ReportLayouter::Block ReportLayouter::totalsBlock(const ReportDocument &document
 {
     ReportLine line;
     for (int column = 0; column < document.columns.size(); ++column) {
-        ReportCell cell;
+        // A sum is an amount: printed whole like the amounts it adds up.
+        ReportCell cell =
+            document.columns[column].summed ? ReportCell::money(sums.value(column)) : ReportCell();
         cell.bold = true;
-        if (document.columns[column].summed)
-            cell.text = ReportDocument::formatAmount(sums.value(column));
-        else if (column == 0)
+        if (!document.columns[column].summed && column == 0)
             cell.text = label;
         line.cells.append(cell);
     }

@@ -5,6 +5,7 @@
 #include "report/TextMeasure.h"
 
 #include <QList>
+#include <utility>
 #include <vector>
 
 namespace zolt::report {
@@ -19,6 +20,8 @@ public:
     static constexpr qreal Margin = 28.35; // 10 mm
     static constexpr qreal CellPadding = 2;
     static constexpr qreal RowGap = 2;
+    // The smallest size an amount is printed in to fit its cell (points).
+    static constexpr qreal MinimumAmountSize = 4;
 
     explicit ReportLayouter(const TextMeasure &measure) : m_measure(measure) {}
 
@@ -41,6 +44,9 @@ private:
     QList<qreal> columnEdges(const ReportDocument &document, qreal width) const;
     Block lineSlices(const ReportDocument &document, const QList<qreal> &edges,
                      const ReportLine &line, Band band, int row) const;
+    QList<std::pair<int, PlacedText>> cellTexts(const ReportDocument &document,
+                                                const ReportCell &cell, const QRectF &area,
+                                                Qt::Alignment alignment) const;
     Block rowBlock(const ReportDocument &document, const QList<qreal> &edges, int row) const;
     Block headerBlock(const ReportDocument &document, const QList<qreal> &edges) const;
     Block textBlock(const QString &text, qreal width, Band band, bool bold, qreal fontSize,

@@ -1,5 +1,8 @@
 #include "sagres/GenerationRun.h"
 
+#include "report/FontTextMeasure.h"
+#include "report/ReportLayouter.h"
+#include "report/ReportRenderer.h"
 #include "sagres/GenerationFixture.h"
 #include "sagres/PiauiEngineStub.h"
 #include "sagres/RunMonitor.h"
@@ -16,6 +19,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -536,6 +541,70 @@ TEST_F(PreGenerationChecksTest, ReportsShowTheOffendingRecords)
         sink.text(1).endsWith(QStringLiteral("1|1|FUNCAO|FUNCAO EXECUÇÃO: |FUNCAO ORÇAMENTO: 04")))
         << sink.text(1).toStdString();
     EXPECT_EQ(QDir(sink.folder), QDir(QDir(inputs.basePath).filePath("2")));
+}
+
+// Every report of the checks, with the widest amount a NUMERIC(15,2) column holds in every money
+// cell, printed to PDF and read back: each amount whole (never cut with "…" or clipped), and each
+// labelled value present (not covered by a long label).
+TEST_F(PreGenerationChecksTest, EveryReportPrintsEveryAmountWhole)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing: run "
+                                         "scripts/setup.sh --test";
+    QList<report::ReportDocument> documents;
+    for (const CheckCase &c : checkCases()) {
+        if (c.reports.isEmpty())
+            continue;
+        SetUp();
+        prompter = shell::ScriptedPrompter();
+        sink.documents.clear();
+        inputs.month = QString::fromLatin1(c.month);
+        inputs.entity = QString::fromLatin1(c.entity);
+        inputs.answers = c.policy;
+        for (int answer : c.answers)
+            prompter.queueAnswer(answer);
+        generateWith(c.sql);
+        documents += sink.documents;
+    }
+    ASSERT_FALSE(documents.isEmpty());
+    const qint64 widest = -999999999999999;
+    const QString widestText = report::ReportDocument::formatAmount(widest);
+    const report::FontTextMeasure measure;
+    int amountReports = 0;
+    for (int i = 0; i < documents.size(); ++i) {
+        report::ReportDocument &document = documents[i];
+        SCOPED_TRACE(document.header.title.toStdString());
+        int amounts = 0;
+        QStringList values;
+        for (report::ReportRow &row : document.rows)
+            for (report::ReportLine &line : row.lines)
+                for (report::ReportCell &cell : line.cells) {
+                    if (cell.amount) {
+                        report::ReportCell wide = report::ReportCell::money(widest);
+                        wide.label = cell.label;
+                        wide.span = cell.span;
+                        wide.bold = cell.bold;
+                        cell = wide;
+                        ++amounts;
+                    } else if (!cell.label.isEmpty() && !cell.text.trimmed().isEmpty()) {
+                        values << cell.text.trimmed();
+                    }
+                }
+        amountReports += amounts > 0 ? 1 : 0;
+        const QString path = m_work.filePath(QStringLiteral("relatorio%1.pdf").arg(i));
+        report::ReportRenderer::writePdf(report::ReportLayouter(measure).layout(document), path,
+                                         document.header.title);
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        ASSERT_TRUE(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        ASSERT_FALSE(text.trimmed().isEmpty());
+        EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+        EXPECT_GE(text.count(widestText), amounts) << text.toStdString();
+        for (const QString &value : std::as_const(values))
+            EXPECT_TRUE(text.contains(value)) << value.toStdString() << "\n" << text.toStdString();
+    }
+    EXPECT_GT(amountReports, 0);
 }
 
 // A statement that fails inside a check ends the run as a failure, never as a success.
