@@ -1,5 +1,7 @@
 #include "app/CorrectionWidgets.h"
 
+#include "app/GridColumns.h"
+#include "app/GridEnterKey.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSet.h"
 #include "data/DataSetModel.h"
@@ -27,6 +29,7 @@ QTableView *datasetGrid(data::DataSet &dataSet, const QList<GridColumn> &columns
                         QColor even, QColor selected, QWidget *parent, data::DataSetModel **model)
 {
     auto *grid = new QTableView(parent);
+    GridEnterKey::install(grid);
     auto *m = new data::DataSetModel(&dataSet, grid);
     QList<data::DataSetModel::Column> modelColumns;
     for (const GridColumn &c : columns) {
@@ -46,6 +49,7 @@ QTableView *datasetGrid(data::DataSet &dataSet, const QList<GridColumn> &columns
         if (columns[i].width > 0)
             grid->setColumnWidth(i, columns[i].width * letter);
     }
+    keepColumnsFitted(grid);
     if (model)
         *model = m;
     return grid;
@@ -54,6 +58,7 @@ QTableView *datasetGrid(data::DataSet &dataSet, const QList<GridColumn> &columns
 QTableView *analysisList(QStandardItemModel *&model, const QStringList &headers)
 {
     auto *grid = new QTableView;
+    GridEnterKey::install(grid);
     model = new QStandardItemModel(grid);
     model->setHorizontalHeaderLabels(headers);
     grid->setModel(model);
@@ -63,6 +68,7 @@ QTableView *analysisList(QStandardItemModel *&model, const QStringList &headers)
         new StripedRowDelegate(QColor(239, 239, 230), QColor(247, 247, 239), grid));
     StripedRowDelegate::applySelectionColour(grid, QColor(247, 222, 156));
     grid->verticalHeader()->hide();
+    fitColumns(grid);
     return grid;
 }
 

@@ -16,4 +16,12 @@ QHBoxLayout *okBackButtons(QPushButton *&ok, QPushButton *&back)
     return buttons;
 }
 
+void withoutDefaultButton(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
 } // namespace zolt::app

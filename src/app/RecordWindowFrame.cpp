@@ -1,5 +1,9 @@
 #include "app/RecordWindowFrame.h"
 
+#include "app/DialogButtons.h"
+#include "app/ErrorBoundary.h"
+#include "app/GridColumns.h"
+#include "app/GridEnterKey.h"
 #include "app/GridSort.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
@@ -42,48 +46,51 @@ RecordWindowFrame::RecordWindowFrame(registry::RecordRegistry &logic, QWidget *p
         addButton(bottom, QString::fromUtf8(caption));
     layout->addLayout(bottom);
 
-    connect(button(QStringLiteral("&Inserir")), &QPushButton::clicked, this, [this] {
-        m_logic.insert();
-        m_pages->setCurrentIndex(0);
-        refresh();
-        firstField()->setFocus();
-    });
-    connect(button(QStringLiteral("&Alterar")), &QPushButton::clicked, this, [this] {
-        if (!m_logic.alter())
-            return;
-        m_pages->setCurrentIndex(0);
-        refresh();
-        firstField()->setFocus();
-    });
-    connect(button(QStringLiteral("&Excluir")), &QPushButton::clicked, this, [this] {
-        m_logic.remove();
-        refresh();
-    });
-    connect(button(QStringLiteral("&Ok")), &QPushButton::clicked, this, [this] {
-        confirm();
-        refresh();
-    });
-    connect(button(QStringLiteral("&Cancelar")), &QPushButton::clicked, this, [this] {
-        m_logic.cancel();
-        refresh();
-    });
+    connect(button(QStringLiteral("&Inserir")), &QPushButton::clicked, this,
+            ErrorBoundary::guard([this] {
+                m_logic.insert();
+                m_pages->setCurrentIndex(0);
+                refresh();
+                firstField()->setFocus();
+            }));
+    connect(button(QStringLiteral("&Alterar")), &QPushButton::clicked, this,
+            ErrorBoundary::guard([this] {
+                if (!m_logic.alter())
+                    return;
+                m_pages->setCurrentIndex(0);
+                refresh();
+                firstField()->setFocus();
+            }));
+    connect(button(QStringLiteral("&Excluir")), &QPushButton::clicked, this,
+            ErrorBoundary::guard([this] {
+                m_logic.remove();
+                refresh();
+            }));
+    // A refused save keeps what was typed on screen, still editing.
+    connect(button(QStringLiteral("&Ok")), &QPushButton::clicked, this,
+            ErrorBoundary::guard([this] { refresh(confirm()); }));
+    connect(button(QStringLiteral("&Cancelar")), &QPushButton::clicked, this,
+            ErrorBoundary::guard([this] {
+                m_logic.cancel();
+                refresh();
+            }));
     connect(button(QStringLiteral("&Voltar")), &QPushButton::clicked, this, &QDialog::reject);
-    connect(button(QStringLiteral("|<")), &QPushButton::clicked, this, [this] {
-        m_logic.first();
-        refresh();
-    });
-    connect(button(QStringLiteral("<")), &QPushButton::clicked, this, [this] {
-        m_logic.prior();
-        refresh();
-    });
-    connect(button(QStringLiteral(">")), &QPushButton::clicked, this, [this] {
-        m_logic.next();
-        refresh();
-    });
-    connect(button(QStringLiteral(">|")), &QPushButton::clicked, this, [this] {
-        m_logic.last();
-        refresh();
-    });
+    connect(button(QStringLiteral("|<")), &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_logic.first();
+                refresh();
+            }));
+    connect(button(QStringLiteral("<")), &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_logic.prior();
+                refresh();
+            }));
+    connect(button(QStringLiteral(">")), &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_logic.next();
+                refresh();
+            }));
+    connect(button(QStringLiteral(">|")), &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_logic.last();
+                refresh();
+            }));
 }
 
 void RecordWindowFrame::addButton(QLayout *row, const QString &caption)
@@ -111,6 +118,7 @@ void RecordWindowFrame::finish(const QList<std::pair<QString, QString>> &columns
             control->installEventFilter(this);
     }
     m_grid = new QTableView;
+    GridEnterKey::install(m_grid);
     auto *model = new data::DataSetModel(&m_logic.list(), this);
     QList<data::DataSetModel::Column> shown;
     for (const auto &[field, caption] : columns) {
@@ -124,19 +132,21 @@ void RecordWindowFrame::finish(const QList<std::pair<QString, QString>> &columns
     m_grid->setModel(model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->hide();
+    keepColumnsFitted(m_grid);
     StripedRowDelegate::install(m_grid);
     // Both term lists sort on a column-title click, as the agents' and authorizers' did.
     sortOnHeaderClick(m_grid);
     m_listLayout->addWidget(m_grid);
-    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (m_logic.isEditing())
-            return;
-        m_logic.load(m_logic.list().value(index.row(), QStringLiteral("CODIGO")).toInt());
-        m_pages->setCurrentIndex(0);
-        refresh();
-    });
+    withoutDefaultButton(this);
+    connect(m_grid, &QTableView::doubleClicked, this,
+            ErrorBoundary::guard([this](const QModelIndex &index) {
+                if (m_logic.isEditing())
+                    return;
+                m_logic.load(m_logic.list().value(index.row(), QStringLiteral("CODIGO")).toInt());
+                m_pages->setCurrentIndex(0);
+                refresh();
+            }));
     refresh();
 }
 
@@ -159,7 +169,15 @@ bool RecordWindowFrame::eventFilter(QObject *watched, QEvent *event)
 
 // Browsing: controls read-only, navigation and Inserir / Alterar / Excluir usable; editing the
 // reverse.
-void RecordWindowFrame::refresh()
+bool RecordWindowFrame::dateAccepted(QLineEdit *box)
+{
+    if (m_logic.acceptsTypedDate(box->text()))
+        return true;
+    box->setFocus();
+    return false;
+}
+
+void RecordWindowFrame::refresh(bool showValues)
 {
     const bool editing = m_logic.isEditing();
     for (QPushButton *b : m_buttons) {
@@ -171,7 +189,8 @@ void RecordWindowFrame::refresh()
     if (m_grid)
         m_grid->setEnabled(!editing);
     setControlsEditable(editing);
-    showRecord();
+    if (showValues)
+        showRecord();
 }
 
 } // namespace zolt::app

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -45,7 +46,11 @@ protected:
         (void)control;
         return true;
     }
-    void refresh();
+    // Shows the state (buttons, editable controls) and, unless told not to, the record's values.
+    void refresh(bool showValues = true);
+    // A date box's text may be saved (empty or a real day); otherwise the user was told and the
+    // box has the focus, with what was typed.
+    bool dateAccepted(QLineEdit *box);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

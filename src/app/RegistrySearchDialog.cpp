@@ -1,6 +1,8 @@
 #include "app/RegistrySearchDialog.h"
 
 #include "app/DialogButtons.h"
+#include "app/ErrorBoundary.h"
+#include "app/GridEnterKey.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
@@ -22,23 +24,24 @@ RegistrySearchDialog::RegistrySearchDialog(const QString &title, data::DataSet &
 {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
+    // The text exists before the options: checking the default option already clears its mask.
+    m_text = new QLineEdit;
     auto *options = new QGroupBox(QStringLiteral(" Opções de Pesquisa: "));
     auto *optionsLayout = new QHBoxLayout(options);
     for (const char *caption : {"&1- Código", "&2- Começa com", "&3- Contém"}) {
         auto *button = new QRadioButton(QString::fromUtf8(caption));
         optionsLayout->addWidget(button);
         m_options << button;
-        connect(button, &QRadioButton::toggled, this, [this](bool on) {
-            if (!on)
-                return;
-            m_text->setInputMask(QString());
-            m_text->setFocus();
-        });
+        connect(button, &QRadioButton::toggled, this, ErrorBoundary::guard([this](bool on) {
+                    if (!on)
+                        return;
+                    m_text->setInputMask(QString());
+                    m_text->setFocus();
+                }));
     }
     m_options[1]->setChecked(true);
     layout->addWidget(options);
     auto *searchRow = new QHBoxLayout;
-    m_text = new QLineEdit;
     auto *searchButton = new QPushButton(QStringLiteral("&Pesquisar"));
     searchRow->addWidget(m_text);
     searchRow->addWidget(searchButton);
@@ -74,23 +77,30 @@ RegistrySearchDialog::RegistrySearchDialog(const QString &title, data::DataSet &
     buttons->insertWidget(0, m_status);
     layout->addLayout(buttons);
 
-    connect(searchButton, &QPushButton::clicked, this, &RegistrySearchDialog::runSearch);
-    connect(m_text, &QLineEdit::returnPressed, this, &RegistrySearchDialog::runSearch);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (m_rows.currentRow() >= 0)
-            accept();
-    });
+    connect(searchButton, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &RegistrySearchDialog::runSearch));
+    connect(m_text, &QLineEdit::returnPressed, this,
+            ErrorBoundary::guard(this, &RegistrySearchDialog::runSearch));
+    connect(ok, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                if (m_rows.currentRow() >= 0)
+                    accept();
+            }));
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid, &QTableView::doubleClicked, this, [this] {
-        if (m_rows.currentRow() >= 0)
-            accept();
-    });
+    connect(m_grid, &QTableView::doubleClicked, this, ErrorBoundary::guard([this] {
+                if (m_rows.currentRow() >= 0)
+                    accept();
+            }));
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
+            ErrorBoundary::guard([this](const QModelIndex &current) {
                 if (current.isValid())
                     m_rows.setCurrentRow(current.row());
                 showPosition();
-            });
+            }));
+    GridEnterKey::installChoosing(m_grid, [this] {
+        if (m_rows.currentRow() >= 0)
+            accept();
+    });
+    withoutDefaultButton(this);
     resize(640, 420);
     runSearch();
 }

@@ -1,11 +1,17 @@
 #include "app/TFConfereSaldo.h"
 
+#include "app/DialogButtons.h"
+#include "app/GridColumns.h"
+#include "app/GridEnterKey.h"
+
 #include "app/CorrectionWidgets.h"
+#include "app/ErrorBoundary.h"
 #include "app/ReportPreviewDialog.h"
 #include "app/StripedRowDelegate.h"
 #include "app/TFrmPesquisaEmpresa.h"
 #include "corrections/AccountBalanceReport.h"
 #include "data/QueryReader.h"
+#include "report/ReportClient.h"
 #include "sagres/GenerationForm.h"
 #include "util/TextRoutines.h"
 
@@ -56,10 +62,11 @@ TFConfereSaldo::TFConfereSaldo(const QSqlDatabase &db, shell::Prompter &prompter
     layout->addLayout(form);
 
     auto *grid = new QTableView;
+    GridEnterKey::install(grid);
     m_model = new QStandardItemModel(grid);
-    m_model->setHorizontalHeaderLabels({QStringLiteral("M."), QStringLiteral("CONTA"),
-                                        QStringLiteral("DEBIT"), QStringLiteral("CREDI"),
-                                        QStringLiteral("SALDO_CONTA")});
+    m_model->setHorizontalHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Conta Contábil"),
+                                        QStringLiteral("Débito"), QStringLiteral("Crédito"),
+                                        QStringLiteral("Saldo")});
     grid->setModel(m_model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -79,11 +86,16 @@ TFConfereSaldo::TFConfereSaldo(const QSqlDatabase &db, shell::Prompter &prompter
     buttons->addWidget(print);
     buttons->addWidget(close);
     layout->addLayout(buttons);
-    connect(search, &QToolButton::clicked, this, &TFConfereSaldo::searchEntity);
-    connect(m_account, &QLineEdit::editingFinished, this, &TFConfereSaldo::showAccountTitle);
-    connect(show, &QPushButton::clicked, this, &TFConfereSaldo::visualizar);
-    connect(print, &QPushButton::clicked, this, &TFConfereSaldo::imprimir);
+    connect(search, &QToolButton::clicked, this,
+            ErrorBoundary::guard(this, &TFConfereSaldo::searchEntity));
+    connect(m_account, &QLineEdit::editingFinished, this,
+            ErrorBoundary::guard(this, &TFConfereSaldo::showAccountTitle));
+    connect(show, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TFConfereSaldo::visualizar));
+    connect(print, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TFConfereSaldo::imprimir));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    withoutDefaultButton(this);
     resize(760, 520);
 }
 
@@ -125,6 +137,8 @@ void TFConfereSaldo::visualizar()
              new QStandardItem(AccountBalanceCheck::formatMoney(row.credi)),
              new QStandardItem(AccountBalanceCheck::formatMoney(row.accountBalance))});
     }
+    for (QTableView *grid : findChildren<QTableView *>())
+        fitColumns(grid);
     if (!found && m_entity->text().trimmed().isEmpty())
         m_entity->setFocus();
 }
@@ -136,10 +150,32 @@ void TFConfereSaldo::imprimir()
                            QStringLiteral("Atenção"), shell::MessageIcon::Warning);
         return;
     }
-    ReportPreviewDialog preview(
-        corrections::accountBalanceReport(m_logic.rows(), m_accountTitle->text(), QString()),
-        m_prompter, this);
+    ReportPreviewDialog preview(printout(), m_prompter, this);
     preview.exec();
+}
+
+report::ReportDocument TFConfereSaldo::printout() const
+{
+    corrections::AccountBalanceHeading heading;
+    heading.client = report::ReportClient::read(m_db);
+    heading.account = m_account->text();
+    heading.accountTitle = m_accountTitle->text();
+    const QString entity = m_entity->text().trimmed();
+    if (!entity.isEmpty()) {
+        QString name = m_entityName->text().trimmed();
+        if (name.isEmpty()) {
+            // Typed rather than searched: the name comes from the register.
+            const data::QueryReader::Result found = data::QueryReader::read(
+                m_db, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"),
+                QVariantList{entity.toInt()});
+            if (!found.rows.isEmpty())
+                name = found.rows.first().value(0).toString().trimmed();
+        }
+        heading.entity = name.isEmpty() ? entity : entity + QStringLiteral(" - ") + name;
+    }
+    heading.unit = m_unit->text();
+    heading.consolidated = m_consolidated->isChecked();
+    return corrections::accountBalanceReport(m_logic.rows(), heading);
 }
 
 } // namespace zolt::app

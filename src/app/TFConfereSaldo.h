@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corrections/AccountBalanceCheck.h"
+#include "report/ReportDocument.h"
 
 #include <QDialog>
 
@@ -19,6 +20,8 @@ public:
     TFConfereSaldo(const QSqlDatabase &db, shell::Prompter &prompter, QWidget *parent = nullptr);
 
     corrections::AccountBalanceCheck &logic() { return m_logic; }
+    // What "Imprimir" prints: the rows shown, headed by the client, the account and the entity.
+    report::ReportDocument printout() const;
 
 private:
     void searchEntity();

@@ -1,6 +1,7 @@
 #include "app/TFLista.h"
 
 #include "app/DialogButtons.h"
+#include "app/ErrorBoundary.h"
 #include "app/GridSort.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
@@ -61,27 +62,31 @@ TFLista::TFLista(shell::Prompter &prompter, const relationships::CourtCodeList &
     layout->addLayout(okBackButtons(ok, back));
 
     connect(m_code, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_logic.setCode(text); });
-    connect(m_code, &QLineEdit::returnPressed, this, &TFLista::search);
-    connect(m_description, &QLineEdit::returnPressed, this, &TFLista::search);
-    connect(searchButton, &QPushButton::clicked, this, &TFLista::search);
-    connect(ok, &QPushButton::clicked, this, &TFLista::choose);
+            ErrorBoundary::guard([this](const QString &text) { m_logic.setCode(text); }));
+    connect(m_code, &QLineEdit::returnPressed, this, ErrorBoundary::guard(this, &TFLista::search));
+    connect(m_description, &QLineEdit::returnPressed, this,
+            ErrorBoundary::guard(this, &TFLista::search));
+    connect(searchButton, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TFLista::search));
+    connect(ok, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TFLista::choose));
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid, &QTableView::doubleClicked, this, &TFLista::choose);
+    connect(m_grid, &QTableView::doubleClicked, this, ErrorBoundary::guard(this, &TFLista::choose));
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
+            ErrorBoundary::guard([this](const QModelIndex &current) {
                 if (current.isValid())
                     m_logic.dataSet().setCurrentRow(current.row());
-            });
-    connect(&m_logic.dataSet(), &data::DataSet::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && m_grid->currentIndex().row() != row)
-            m_grid->setCurrentIndex(m_model->index(row, 0));
-    });
+            }));
+    connect(&m_logic.dataSet(), &data::DataSet::currentRowChanged, this,
+            ErrorBoundary::guard([this](int row) {
+                if (row >= 0 && m_grid->currentIndex().row() != row)
+                    m_grid->setCurrentIndex(m_model->index(row, 0));
+            }));
     if (m_logic.dataSet().currentRow() >= 0)
         m_grid->setCurrentIndex(m_model->index(m_logic.dataSet().currentRow(), 0));
     for (QLineEdit *box : {m_code, m_description})
         box->installEventFilter(this);
     m_grid->installEventFilter(this);
+    withoutDefaultButton(this);
     resize(640, 460);
 }
 

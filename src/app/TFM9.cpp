@@ -1,6 +1,11 @@
 #include "app/TFM9.h"
 
+#include "app/DialogButtons.h"
+#include "app/GridColumns.h"
+#include "app/GridEnterKey.h"
+
 #include "app/CourtCodeDelegate.h"
+#include "app/ErrorBoundary.h"
 #include "app/TFLista.h"
 #include "data/DataSetModel.h"
 
@@ -80,8 +85,9 @@ TFM9::TFM9(const QSqlDatabase &db, shell::Prompter &prompter, const QString &cou
     layout->addLayout(footer);
     layout->addWidget(buildButtons());
 
-    connect(filtrarButton, &QPushButton::clicked, this, &TFM9::filtrar);
+    connect(filtrarButton, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TFM9::filtrar));
     refresh();
+    withoutDefaultButton(this);
     resize(980, 600);
 }
 
@@ -99,22 +105,24 @@ QWidget *TFM9::buildButtons()
         row->addWidget(unmark);
         // Without the court's list there is nothing to classify from.
         classify->setEnabled(m_logic.courtList().available());
-        connect(classify, &QPushButton::clicked, this, [this] {
-            m_logic.classifyAutomatically();
-            refresh();
-        });
-        connect(mark, &QPushButton::clicked, this, [this] { m_logic.markAll(true); });
-        connect(unmark, &QPushButton::clicked, this, [this] { m_logic.markAll(false); });
+        connect(classify, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                    m_logic.classifyAutomatically();
+                    refresh();
+                }));
+        connect(mark, &QPushButton::clicked, this,
+                ErrorBoundary::guard([this] { m_logic.markAll(true); }));
+        connect(unmark, &QPushButton::clicked, this,
+                ErrorBoundary::guard([this] { m_logic.markAll(false); }));
     }
     row->addStretch();
     auto *save = new QPushButton(QStringLiteral("&Salvar"));
     auto *back = new QPushButton(QStringLiteral("&Voltar"));
     row->addWidget(save);
     row->addWidget(back);
-    connect(save, &QPushButton::clicked, this, [this] {
-        m_logic.save();
-        refresh();
-    });
+    connect(save, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_logic.save();
+                refresh();
+            }));
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     return panel;
 }
@@ -122,6 +130,7 @@ QWidget *TFM9::buildButtons()
 void TFM9::buildGrid()
 {
     m_grid = new QTableView;
+    GridEnterKey::install(m_grid);
     m_model = new data::DataSetModel(&m_logic.dataSet(), this);
     m_model->setColumns(m_logic.columns());
     m_grid->setModel(m_model);
@@ -133,35 +142,38 @@ void TFM9::buildGrid()
     const int character = m_grid->fontMetrics().averageCharWidth();
     for (int column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(column, widths[column] * character + 8);
-    connect(m_model, &data::DataSetModel::validationFailed, this, [this](const QString &message) {
-        m_prompter.message(message, QStringLiteral("Atenção"), shell::MessageIcon::Warning);
-    });
+    keepColumnsFitted(m_grid);
+    connect(m_model, &data::DataSetModel::validationFailed, this,
+            ErrorBoundary::guard([this](const QString &message) {
+                m_prompter.message(message, QStringLiteral("Atenção"), shell::MessageIcon::Warning);
+            }));
     // F2 opens the picker here, so it is not the grid's edit key.
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     m_delegate = CourtCodeDelegate::install(m_grid, m_logic.codeColumn(),
                                             [this](int row) { return m_logic.codeState(row); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
+            ErrorBoundary::guard([this](const QModelIndex &current) {
                 if (!current.isValid())
                     return;
                 m_logic.dataSet().setCurrentRow(current.row());
                 showTitle(current.row());
-            });
+            }));
     connect(m_model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft) { showTitle(topLeft.row()); });
+            ErrorBoundary::guard([this](const QModelIndex &topLeft) { showTitle(topLeft.row()); }));
     if (m_logic.mode() == Mode::Revenues) {
         m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-            QMenu menu(this);
-            QAction *mark = menu.addAction(QStringLiteral("Marcar Todos os Itens"));
-            menu.addSeparator();
-            QAction *unmark = menu.addAction(QStringLiteral("Desmarcar Todos os Itens"));
-            QAction *chosen = menu.exec(m_grid->viewport()->mapToGlobal(at));
-            if (chosen == mark || chosen == unmark) {
-                m_logic.markAllAndSave(chosen == mark);
-                refresh();
-            }
-        });
+        connect(m_grid, &QWidget::customContextMenuRequested, this,
+                ErrorBoundary::guard([this](const QPoint &at) {
+                    QMenu menu(this);
+                    QAction *mark = menu.addAction(QStringLiteral("Marcar Todos os Itens"));
+                    menu.addSeparator();
+                    QAction *unmark = menu.addAction(QStringLiteral("Desmarcar Todos os Itens"));
+                    QAction *chosen = menu.exec(m_grid->viewport()->mapToGlobal(at));
+                    if (chosen == mark || chosen == unmark) {
+                        m_logic.markAllAndSave(chosen == mark);
+                        refresh();
+                    }
+                }));
     }
 }
 
@@ -212,7 +224,7 @@ void TFM9::pickCode()
 void TFM9::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F2) {
-        pickCode();
+        ErrorBoundary::run([this] { pickCode(); });
         return;
     }
     QDialog::keyPressEvent(event);

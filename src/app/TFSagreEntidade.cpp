@@ -2,6 +2,8 @@
 
 #include "app/DialogButtons.h"
 #include "app/ErrorBoundary.h"
+#include "app/GridColumns.h"
+#include "app/GridEnterKey.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
 
@@ -85,12 +87,14 @@ TFSagreEntidade::TFSagreEntidade(relationships::EntityRelationship::ConnectionSo
     layout->addLayout(okBackButtons(ok, back));
     connect(ok, &QPushButton::clicked, this, ErrorBoundary::guard(this, &TFSagreEntidade::saveAll));
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    withoutDefaultButton(this);
     resize(760, 480);
 }
 
 void TFSagreEntidade::buildGrid()
 {
     m_grid = new QTableView(this);
+    GridEnterKey::install(m_grid);
     m_model = new data::DataSetModel(&m_logic.dataSet(), this);
     QList<data::DataSetModel::Column> columns;
     for (const auto &[field, caption] :
@@ -107,7 +111,7 @@ void TFSagreEntidade::buildGrid()
     m_grid->setModel(m_model);
     StripedRowDelegate::install(m_grid);
     m_grid->setItemDelegateForColumn(kUnitColumn, new UnitDelegate(this));
-    m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    keepColumnsFitted(m_grid);
     m_grid->verticalHeader()->hide();
     // Each edit is saved once the view has finished with it; saving reloads the rows, which
     // must not happen in the middle of the view's own commit.

@@ -1,6 +1,8 @@
 #include "app/TFrmAgPolitico.h"
 
+#include "app/ErrorBoundary.h"
 #include "registry/AgentKinds.h"
+#include "util/TypedDate.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -68,8 +70,10 @@ TFrmAgPolitico::TFrmAgPolitico(const QSqlDatabase &db, shell::Prompter &prompter
     searchRow->addWidget(searchButton);
     listPage()->addLayout(searchRow);
     m_counter = new QLabel;
-    connect(searchButton, &QPushButton::clicked, this, &TFrmAgPolitico::search);
-    connect(m_search, &QLineEdit::returnPressed, this, &TFrmAgPolitico::search);
+    connect(searchButton, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TFrmAgPolitico::search));
+    connect(m_search, &QLineEdit::returnPressed, this,
+            ErrorBoundary::guard(this, &TFrmAgPolitico::search));
 
     m_logic.open();
     finish({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO")},
@@ -124,8 +128,11 @@ void TFrmAgPolitico::storeRecord()
             continue;
         const QString text = edit->text().trimmed();
         if (column == QLatin1String("DATA")) {
-            const QDate date = QDate::fromString(text, kDateFormat);
-            r.setValue(column, date.isValid() ? QVariant(date) : QVariant());
+            // A date that is no day of the calendar is refused before saving, never stored as
+            // no date at all.
+            const util::TypedDate typed = util::TypedDate::read(text);
+            if (typed.state != util::TypedDate::State::Invalid)
+                r.setValue(column, typed.date.isValid() ? QVariant(typed.date) : QVariant());
         } else {
             r.setValue(column, text.isEmpty() ? QVariant() : QVariant(text));
         }
@@ -136,6 +143,8 @@ void TFrmAgPolitico::storeRecord()
 
 bool TFrmAgPolitico::confirm()
 {
+    if (!dateAccepted(field(QStringLiteral("DATA"))))
+        return false;
     storeRecord();
     const registry::AgentRegistry::Field missing = m_logic.ok();
     switch (missing) {

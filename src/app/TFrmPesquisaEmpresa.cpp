@@ -1,5 +1,8 @@
 #include "app/TFrmPesquisaEmpresa.h"
 
+#include "app/DialogButtons.h"
+#include "app/GridEnterKey.h"
+
 #include "app/ErrorBoundary.h"
 #include "app/StripedRowDelegate.h"
 #include "data/DataSetModel.h"
@@ -60,10 +63,12 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(const QSqlDatabase &db, QWidget *parent
                 if (current.isValid())
                     m_search.dataSet().setCurrentRow(current.row());
             }));
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { done(1); });
-    connect(ok, &QPushButton::clicked, this, [this] { done(1); });
-    connect(back, &QPushButton::clicked, this, [this] { done(2); });
+    connect(m_grid, &QTableView::doubleClicked, this, ErrorBoundary::guard([this] { done(1); }));
+    connect(ok, &QPushButton::clicked, this, ErrorBoundary::guard([this] { done(1); }));
+    connect(back, &QPushButton::clicked, this, ErrorBoundary::guard([this] { done(2); }));
     m_grid->selectRow(0);
+    GridEnterKey::installChoosing(m_grid, [this] { done(1); });
+    withoutDefaultButton(this);
     resize(560, 420);
 }
 

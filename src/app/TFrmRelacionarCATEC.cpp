@@ -1,6 +1,11 @@
 #include "app/TFrmRelacionarCATEC.h"
 
+#include "app/DialogButtons.h"
+#include "app/GridColumns.h"
+#include "app/GridEnterKey.h"
+
 #include "app/CourtCodeDelegate.h"
+#include "app/ErrorBoundary.h"
 #include "app/TFLista.h"
 #include "data/DataSetModel.h"
 
@@ -26,6 +31,9 @@ class MaskedCodeDelegate : public CourtCodeDelegate
 public:
     using CourtCodeDelegate::CourtCodeDelegate;
 
+    // Told when a code was typed only in part (it is not taken).
+    void setRefusal(std::function<void()> refuse) { m_refuse = std::move(refuse); }
+
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &index) const override
     {
@@ -45,7 +53,13 @@ public:
             model->setData(index, QVariant());
         else if (line->hasAcceptableInput())
             model->setData(index, text);
+        else if (m_refuse)
+            // Told after the editor has closed: a message box must not interrupt its commit.
+            QMetaObject::invokeMethod(line->parent(), m_refuse, Qt::QueuedConnection);
     }
+
+private:
+    std::function<void()> m_refuse;
 };
 
 } // namespace
@@ -79,22 +93,26 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(const QSqlDatabase &db, shell::Prompter
     buttons->addWidget(saveButton);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    connect(saveButton, &QPushButton::clicked, this, &TFrmRelacionarCATEC::save);
+    connect(saveButton, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TFrmRelacionarCATEC::save));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    withoutDefaultButton(this);
     resize(1000, 600);
 }
 
 void TFrmRelacionarCATEC::buildGrid()
 {
     m_grid = new QTableView;
+    GridEnterKey::install(m_grid);
     m_model = new data::DataSetModel(&m_logic.dataSet(), this);
     m_model->setColumns(m_logic.columns());
     m_grid->setModel(m_model);
     m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    connect(m_model, &data::DataSetModel::validationFailed, this, [this](const QString &message) {
-        m_prompter.message(message, QStringLiteral("Atenção"), shell::MessageIcon::Warning);
-    });
+    keepColumnsFitted(m_grid);
+    connect(m_model, &data::DataSetModel::validationFailed, this,
+            ErrorBoundary::guard([this](const QString &message) {
+                m_prompter.message(message, QStringLiteral("Atenção"), shell::MessageIcon::Warning);
+            }));
     // A double click picks; typing edits the court category.
     m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed);
     auto *delegate = new MaskedCodeDelegate(
@@ -104,20 +122,26 @@ void TFrmRelacionarCATEC::buildGrid()
     StripedRowDelegate::applySelectionColour(m_grid, CourtCodeDelegate::selectedColour());
     delegate->setSuiteColumns({0, 1, 2, 3});
     delegate->setBoldSelection(true);
+    delegate->setRefusal(ErrorBoundary::guard([this] {
+        m_prompter.message(EconomicCategoryRelationship::incompleteCodeText(),
+                           QStringLiteral("Atenção"), shell::MessageIcon::Warning);
+    }));
     m_delegate = delegate;
-    connect(m_grid, &QTableView::doubleClicked, this, &TFrmRelacionarCATEC::pickCode);
+    connect(m_grid, &QTableView::doubleClicked, this,
+            ErrorBoundary::guard(this, &TFrmRelacionarCATEC::pickCode));
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
+            ErrorBoundary::guard([this](const QModelIndex &current) {
                 if (current.isValid())
                     m_logic.dataSet().setCurrentRow(current.row());
-            });
+            }));
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu(this);
-        QAction *clear = menu.addAction(QStringLiteral("Limpara Categoria TCE"));
-        if (menu.exec(m_grid->viewport()->mapToGlobal(at)) == clear)
-            clearCode();
-    });
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            ErrorBoundary::guard([this](const QPoint &at) {
+                QMenu menu(this);
+                QAction *clear = menu.addAction(QStringLiteral("Limpara Categoria TCE"));
+                if (menu.exec(m_grid->viewport()->mapToGlobal(at)) == clear)
+                    clearCode();
+            }));
     m_grid->installEventFilter(this);
 }
 
@@ -155,7 +179,7 @@ bool TFrmRelacionarCATEC::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
-        pickCode();
+        ErrorBoundary::run([this] { pickCode(); });
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -1,5 +1,8 @@
 #include "app/TermWindow.h"
 
+#include "util/TypedDate.h"
+
+#include "app/ErrorBoundary.h"
 #include <QDate>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,10 +17,13 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
-QVariant dateOf(const QLineEdit *edit)
+// A date box into the record: a date that is no day of the calendar leaves the record as it
+// was (saving refuses it first), so it is never stored as no date at all.
+void storeDate(data::DataSet &record, const QString &column, const QLineEdit *edit)
 {
-    const QDate date = QDate::fromString(edit->text().trimmed(), kDateFormat);
-    return date.isValid() ? QVariant(date) : QVariant();
+    const util::TypedDate typed = util::TypedDate::read(edit->text());
+    if (typed.state != util::TypedDate::State::Invalid)
+        record.setValue(column, typed.date.isValid() ? QVariant(typed.date) : QVariant());
 }
 
 } // namespace
@@ -69,37 +75,41 @@ TermWindow::TermWindow(const QSqlDatabase &db, shell::Prompter &prompter,
     deleteAll->setObjectName(QStringLiteral("BitExcluirTodos"));
     listPage()->addWidget(deleteAll);
 
-    connect(agentButton, &QPushButton::clicked, this, &TermWindow::pickAgent);
-    connect(unitButton, &QPushButton::clicked, this, &TermWindow::pickUnit);
-    connect(m_agent, &QLineEdit::editingFinished, this, [this] {
-        if (!m_logic.isEditing() || !m_logic.hasRecord())
-            return;
-        const QString typed = m_agent->text().trimmed();
-        if (typed == m_logic.record().value(QStringLiteral("CODIGO_AG")).toString())
-            return;
-        storeRecord();
-        m_logic.agentLeft();
-        showRecord();
-    });
-    connect(m_unit, &QLineEdit::editingFinished, this, [this] {
-        if (!m_logic.isEditing() || !m_logic.hasRecord())
-            return;
-        const QString typed = m_unit->text().trimmed();
-        if (typed == m_logic.record().value(QStringLiteral("UNIDADE")).toString().trimmed())
-            return;
-        storeRecord();
-        m_logic.unitLeft();
-        showRecord();
-    });
-    connect(fillAll, &QPushButton::clicked, this, [this] {
-        storeRecord();
-        m_logic.fillAll();
-        refresh();
-    });
-    connect(deleteAll, &QPushButton::clicked, this, [this] {
-        m_logic.deleteAll();
-        refresh();
-    });
+    connect(agentButton, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TermWindow::pickAgent));
+    connect(unitButton, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TermWindow::pickUnit));
+    connect(m_agent, &QLineEdit::editingFinished, this, ErrorBoundary::guard([this] {
+                if (!m_logic.isEditing() || !m_logic.hasRecord())
+                    return;
+                const QString typed = m_agent->text().trimmed();
+                if (typed == m_logic.record().value(QStringLiteral("CODIGO_AG")).toString())
+                    return;
+                storeRecord();
+                m_logic.agentLeft();
+                showLookups();
+            }));
+    connect(m_unit, &QLineEdit::editingFinished, this, ErrorBoundary::guard([this] {
+                if (!m_logic.isEditing() || !m_logic.hasRecord())
+                    return;
+                const QString typed = m_unit->text().trimmed();
+                if (typed == m_logic.record().value(QStringLiteral("UNIDADE")).toString().trimmed())
+                    return;
+                storeRecord();
+                m_logic.unitLeft();
+                showLookups();
+            }));
+    connect(fillAll, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                if (!datesAccepted())
+                    return;
+                storeRecord();
+                m_logic.fillAll();
+                refresh();
+            }));
+    connect(deleteAll, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_logic.deleteAll();
+                refresh();
+            }));
 
     m_logic.open();
     finish({{QStringLiteral("CODIGO"), QStringLiteral("COD")},
@@ -116,7 +126,7 @@ void TermWindow::pickAgent()
 {
     storeRecord();
     m_logic.setAgent(m_agents ? m_agents(this) : std::nullopt);
-    showRecord();
+    showLookups();
     m_agent->setFocus();
 }
 
@@ -124,7 +134,7 @@ void TermWindow::pickUnit()
 {
     storeRecord();
     m_logic.setUnit(m_units ? m_units(this) : std::nullopt);
-    showRecord();
+    showLookups();
     m_agent->setFocus();
 }
 
@@ -132,19 +142,28 @@ void TermWindow::showRecord()
 {
     const bool loaded = m_logic.hasRecord();
     data::DataSet &r = m_logic.record();
-    auto text = [&](const char *column) {
-        return loaded ? r.value(QString::fromLatin1(column)).toString().trimmed() : QString();
-    };
     auto date = [&](const char *column) {
         return loaded ? r.value(QString::fromLatin1(column)).toDate().toString(kDateFormat)
                       : QString();
+    };
+    showLookups();
+    m_start->setText(date("DTINI"));
+    m_end->setText(date("DTFIM"));
+}
+
+// The agent and the unit with their names, as a look-up or a search leaves them; the dates keep
+// what was typed.
+void TermWindow::showLookups()
+{
+    const bool loaded = m_logic.hasRecord();
+    data::DataSet &r = m_logic.record();
+    auto text = [&](const char *column) {
+        return loaded ? r.value(QString::fromLatin1(column)).toString().trimmed() : QString();
     };
     m_agent->setText(text("CODIGO_AG"));
     m_agentName->setText(text("CPF") + QStringLiteral("  ") + text("NOME"));
     m_unit->setText(text("UNIDADE"));
     m_unitName->setText(text("NOME_UNIDADE"));
-    m_start->setText(date("DTINI"));
-    m_end->setText(date("DTFIM"));
 }
 
 void TermWindow::storeRecord()
@@ -158,12 +177,14 @@ void TermWindow::storeRecord()
     r.setValue(QStringLiteral("CODIGO_AG"), number ? QVariant(code) : QVariant());
     const QString unit = m_unit->text().trimmed();
     r.setValue(QStringLiteral("UNIDADE"), unit.isEmpty() ? QVariant() : QVariant(unit));
-    r.setValue(QStringLiteral("DTINI"), dateOf(m_start));
-    r.setValue(QStringLiteral("DTFIM"), dateOf(m_end));
+    storeDate(r, QStringLiteral("DTINI"), m_start);
+    storeDate(r, QStringLiteral("DTFIM"), m_end);
 }
 
 bool TermWindow::confirm()
 {
+    if (!datesAccepted())
+        return false;
     storeRecord();
     return m_logic.ok();
 }
@@ -174,6 +195,11 @@ void TermWindow::setControlsEditable(bool editable)
         edit->setReadOnly(!editable);
     for (QWidget *w : m_editOnly)
         w->setEnabled(editable);
+}
+
+bool TermWindow::datesAccepted()
+{
+    return dateAccepted(m_start) && dateAccepted(m_end);
 }
 
 QWidget *TermWindow::firstField() const

@@ -44,6 +44,9 @@ protected:
     QWidget *firstField() const override;
 
 private:
+    void showLookups();
+    bool datesAccepted();
+
     registry::TermRegistry m_logic;
     AgentPicker m_agents;
     UnitPicker m_units;

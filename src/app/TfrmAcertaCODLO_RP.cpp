@@ -1,6 +1,10 @@
 #include "app/TfrmAcertaCODLO_RP.h"
 
+#include "app/DialogButtons.h"
+#include "app/GridColumns.h"
+
 #include "app/CorrectionWidgets.h"
+#include "app/ErrorBoundary.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,16 +39,17 @@ TfrmAcertaCODLO_RP::TfrmAcertaCODLO_RP(const QSqlDatabase &db, shell::Prompter &
     QPushButton *correct = nullptr;
     QPushButton *back = nullptr;
     layout->addLayout(analysisButtons(QStringLiteral("Analisar Restos *"), analyse, correct, back));
-    connect(analyse, &QPushButton::clicked, this, [this] {
-        if (m_logic.analyse())
-            m_tabs->setCurrentIndex(1);
-        showLists();
-    });
-    connect(correct, &QPushButton::clicked, this, [this] {
-        m_logic.correct();
-        showLists();
-    });
+    connect(analyse, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                if (m_logic.analyse())
+                    m_tabs->setCurrentIndex(1);
+                showLists();
+            }));
+    connect(correct, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_logic.correct();
+                showLists();
+            }));
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    withoutDefaultButton(this);
     resize(820, 480);
 }
 
@@ -61,6 +66,8 @@ void TfrmAcertaCODLO_RP::showLists()
             {new QStandardItem(nf.empresa.toString()), new QStandardItem(nf.codlo),
              new QStandardItem(nf.empenho), new QStandardItem(nf.ano.toString()),
              new QStandardItem(nf.deletable ? QStringLiteral("SIM") : QString())});
+    for (QTableView *grid : findChildren<QTableView *>())
+        fitColumns(grid);
 }
 
 } // namespace zolt::app

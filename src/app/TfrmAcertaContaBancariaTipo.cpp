@@ -1,6 +1,10 @@
 #include "app/TfrmAcertaContaBancariaTipo.h"
 
+#include "app/DialogButtons.h"
+#include "app/GridColumns.h"
+
 #include "app/CorrectionWidgets.h"
+#include "app/ErrorBoundary.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,15 +42,16 @@ TfrmAcertaContaBancariaTipo::TfrmAcertaContaBancariaTipo(const QSqlDatabase &db,
     QPushButton *correct = nullptr;
     QPushButton *back = nullptr;
     layout->addLayout(analysisButtons(QStringLiteral("Analisar Contas *"), analyse, correct, back));
-    connect(analyse, &QPushButton::clicked, this, [this] {
-        m_logic.analyse();
-        showList();
-    });
-    connect(correct, &QPushButton::clicked, this, [this] {
-        m_logic.correct();
-        showList();
-    });
+    connect(analyse, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_logic.analyse();
+                showList();
+            }));
+    connect(correct, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_logic.correct();
+                showList();
+            }));
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    withoutDefaultButton(this);
     resize(900, 480);
 }
 
@@ -58,6 +63,8 @@ void TfrmAcertaContaBancariaTipo::showList()
                             new QStandardItem(d.agencia), new QStandardItem(d.conta),
                             new QStandardItem(d.tipo), new QStandardItem(d.journalType)});
     }
+    for (QTableView *grid : findChildren<QTableView *>())
+        fitColumns(grid);
 }
 
 } // namespace zolt::app

@@ -1,6 +1,9 @@
 #include "app/TfrmAcertaFornecedorPI.h"
 
+#include "app/DialogButtons.h"
+
 #include "app/CorrectionWidgets.h"
+#include "app/ErrorBoundary.h"
 #include "app/StripedRowDelegate.h"
 
 #include <QComboBox>
@@ -94,15 +97,19 @@ TfrmAcertaFornecedorPI::TfrmAcertaFornecedorPI(const QSqlDatabase &db, shell::Pr
     addReferenceButtons(footer, all, save, back);
     layout->addLayout(footer);
 
-    connect(filter, &QPushButton::clicked, this, &TfrmAcertaFornecedorPI::filtrar);
-    connect(m_name, &QLineEdit::returnPressed, this, &TfrmAcertaFornecedorPI::filtrar);
-    connect(m_cpfCnpj, &QLineEdit::returnPressed, this, &TfrmAcertaFornecedorPI::filtrar);
-    connect(all, &QPushButton::clicked, this, [this] {
-        if (!m_logic.changeAll(m_reference->currentText()))
-            m_reference->setFocus();
-    });
-    connect(save, &QPushButton::clicked, this, [this] { m_logic.save(); });
+    connect(filter, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmAcertaFornecedorPI::filtrar));
+    connect(m_name, &QLineEdit::returnPressed, this,
+            ErrorBoundary::guard(this, &TfrmAcertaFornecedorPI::filtrar));
+    connect(m_cpfCnpj, &QLineEdit::returnPressed, this,
+            ErrorBoundary::guard(this, &TfrmAcertaFornecedorPI::filtrar));
+    connect(all, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                if (!m_logic.changeAll(m_reference->currentText()))
+                    m_reference->setFocus();
+            }));
+    connect(save, &QPushButton::clicked, this, ErrorBoundary::guard([this] { m_logic.save(); }));
     connect(back, &QPushButton::clicked, this, &TfrmAcertaFornecedorPI::reject);
+    withoutDefaultButton(this);
     resize(900, 560);
 }
 
@@ -113,7 +120,9 @@ void TfrmAcertaFornecedorPI::filtrar()
 
 void TfrmAcertaFornecedorPI::reject()
 {
-    m_logic.revert();
+    // Esc and the close button end here too, outside any connection: the window closes even
+    // when the rollback fails, and the failure is reported.
+    ErrorBoundary::run([this] { m_logic.revert(); });
     QDialog::reject();
 }
 

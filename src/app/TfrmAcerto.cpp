@@ -1,5 +1,8 @@
 #include "app/TfrmAcerto.h"
 
+#include "app/DialogButtons.h"
+
+#include "app/ErrorBoundary.h"
 #include "app/TfrmCosulta.h"
 
 #include <QComboBox>
@@ -40,6 +43,7 @@ TfrmAcerto::TfrmAcerto(const QSqlDatabase &db, shell::Prompter &prompter, QWidge
     footer->addWidget(back);
     layout->addLayout(footer);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    withoutDefaultButton(this);
 }
 
 QWidget *TfrmAcerto::group(Register which, const QString &title, const QString &label,
@@ -60,26 +64,26 @@ QWidget *TfrmAcerto::group(Register which, const QString &title, const QString &
     row->addWidget(lookup);
     row->addWidget(reference);
     row->addWidget(run);
-    connect(lookup, &QToolButton::clicked, this, [this, which, code] {
-        TfrmCosulta search(m_db, corrections::RegisterSendReference::lookup(which), this);
-        if (search.exec() == 1) {
-            code->setText(search.chosenKey());
-            code->setFocus();
-        }
-    });
-    connect(run, &QPushButton::clicked, this, [this, which, code, reference] {
-        if (reference->currentText().isEmpty()) {
-            m_logic.run(which, QString(), code->text());
-            reference->setFocus();
-            return;
-        }
-        if (code->text().trimmed().isEmpty()) {
-            m_logic.run(which, reference->currentText(), QString());
-            code->setFocus();
-            return;
-        }
-        m_logic.run(which, reference->currentText(), code->text());
-    });
+    connect(lookup, &QToolButton::clicked, this, ErrorBoundary::guard([this, which, code] {
+                TfrmCosulta search(m_db, corrections::RegisterSendReference::lookup(which), this);
+                if (search.exec() == 1) {
+                    code->setText(search.chosenKey());
+                    code->setFocus();
+                }
+            }));
+    connect(run, &QPushButton::clicked, this, ErrorBoundary::guard([this, which, code, reference] {
+                if (reference->currentText().isEmpty()) {
+                    m_logic.run(which, QString(), code->text());
+                    reference->setFocus();
+                    return;
+                }
+                if (code->text().trimmed().isEmpty()) {
+                    m_logic.run(which, reference->currentText(), QString());
+                    code->setFocus();
+                    return;
+                }
+                m_logic.run(which, reference->currentText(), code->text());
+            }));
     return box;
 }
 

@@ -1,5 +1,7 @@
 #include "app/TfrmCaminhoNotas.h"
 
+#include "app/DialogButtons.h"
+
 #include "app/ErrorBoundary.h"
 #include <QFileDialog>
 #include <QGroupBox>
@@ -46,6 +48,7 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(settings::CollectorPathSetting setting,
             ErrorBoundary::guard(this, &TfrmCaminhoNotas::browse));
     connect(saveButton, &QPushButton::clicked, this,
             ErrorBoundary::guard(this, &TfrmCaminhoNotas::save));
+    withoutDefaultButton(this);
     resize(520, 150);
 }
 

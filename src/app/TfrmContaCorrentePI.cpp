@@ -1,6 +1,9 @@
 #include "app/TfrmContaCorrentePI.h"
 
+#include "app/DialogButtons.h"
+
 #include "app/CorrectionWidgets.h"
+#include "app/ErrorBoundary.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -52,8 +55,15 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(const QSqlDatabase &db, shell::Prompter
     layout->addWidget(m_grid);
 
     auto *footer = new QHBoxLayout;
-    m_date = new QDateEdit(QDate::currentDate());
+    // The box starts empty and offers only days of the exercise: the machine's date belongs to
+    // another year as often as not, and an account stamped with it is sent in no month. The day
+    // before the exercise stands for the empty box.
+    m_date = new QDateEdit;
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    if (const int year = m_logic.exerciseYear(); year > 0)
+        m_date->setDateRange(QDate(year, 1, 1).addDays(-1), QDate(year, 12, 31));
+    m_date->setSpecialValueText(QStringLiteral(" "));
+    m_date->setDate(m_date->minimumDate());
     m_date->setCalendarPopup(true);
     m_date->setToolTip(QStringLiteral("Selecione a Referência que Deseja Importar no SAGRES"));
     footer->addWidget(m_date);
@@ -66,16 +76,32 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(const QSqlDatabase &db, shell::Prompter
     addReferenceButtons(footer, all, save, back);
     layout->addLayout(footer);
 
-    connect(filter, &QPushButton::clicked, this, &TfrmContaCorrentePI::filtrar);
-    connect(m_account, &QLineEdit::returnPressed, this, &TfrmContaCorrentePI::filtrar);
-    connect(diary, &QPushButton::clicked, this, [this] {
-        m_prompter.message(m_logic.accountDetails(m_grid->currentIndex().row()), QString(),
-                           shell::MessageIcon::None);
-    });
-    connect(all, &QPushButton::clicked, this, [this] { m_logic.changeAll(m_date->date()); });
-    connect(save, &QPushButton::clicked, this, [this] { m_logic.save(); });
+    connect(filter, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmContaCorrentePI::filtrar));
+    connect(m_account, &QLineEdit::returnPressed, this,
+            ErrorBoundary::guard(this, &TfrmContaCorrentePI::filtrar));
+    connect(diary, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                m_prompter.message(m_logic.accountDetails(m_grid->currentIndex().row()), QString(),
+                                   shell::MessageIcon::None);
+            }));
+    connect(all, &QPushButton::clicked, this, ErrorBoundary::guard([this] {
+                if (!m_logic.changeAll(chosenDate()))
+                    m_date->setFocus();
+            }));
+    connect(save, &QPushButton::clicked, this, ErrorBoundary::guard([this] { m_logic.save(); }));
     connect(back, &QPushButton::clicked, this, &TfrmContaCorrentePI::reject);
+    withoutDefaultButton(this);
     resize(900, 560);
+}
+
+QDate TfrmContaCorrentePI::chosenDate() const
+{
+    return m_date->date() == m_date->minimumDate() ? QDate() : m_date->date();
+}
+
+QDateEdit *TfrmContaCorrentePI::dateBox() const
+{
+    return m_date;
 }
 
 void TfrmContaCorrentePI::filtrar()
@@ -85,7 +111,9 @@ void TfrmContaCorrentePI::filtrar()
 
 void TfrmContaCorrentePI::reject()
 {
-    m_logic.revert();
+    // Esc and the close button end here too, outside any connection: the window closes even
+    // when the rollback fails, and the failure is reported.
+    ErrorBoundary::run([this] { m_logic.revert(); });
     QDialog::reject();
 }
 

@@ -21,6 +21,9 @@ public:
                         QWidget *parent = nullptr);
 
     corrections::BankAccountSendReference &logic() { return m_logic; }
+    // The reference date box of "Alterar Todas"; no date while it shows empty.
+    QDateEdit *dateBox() const;
+    QDate chosenDate() const;
 
 private:
     void filtrar();

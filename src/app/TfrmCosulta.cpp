@@ -1,8 +1,11 @@
 #include "app/TfrmCosulta.h"
 
 #include "app/DialogButtons.h"
+#include "app/ErrorBoundary.h"
+#include "app/GridEnterKey.h"
 #include "app/StripedRowDelegate.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -38,12 +41,16 @@ TfrmCosulta::TfrmCosulta(const QSqlDatabase &db, corrections::RegisterSendRefere
     QPushButton *ok = nullptr;
     QPushButton *back = nullptr;
     layout->addLayout(okBackButtons(ok, back));
-    connect(search, &QPushButton::clicked, this, &TfrmCosulta::pesquisar);
-    connect(m_text, &QLineEdit::returnPressed, this, &TfrmCosulta::pesquisar);
-    connect(ok, &QPushButton::clicked, this, [this] { done(1); });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { done(1); });
+    connect(search, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TfrmCosulta::pesquisar));
+    connect(m_text, &QLineEdit::returnPressed, this,
+            ErrorBoundary::guard(this, &TfrmCosulta::pesquisar));
+    connect(ok, &QPushButton::clicked, this, ErrorBoundary::guard([this] { done(1); }));
+    connect(m_grid, &QTableView::doubleClicked, this, ErrorBoundary::guard([this] { done(1); }));
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     pesquisar();
+    GridEnterKey::installChoosing(m_grid, [this] { done(1); });
+    withoutDefaultButton(this);
     resize(640, 420);
 }
 
@@ -52,11 +59,16 @@ void TfrmCosulta::pesquisar()
     const QList<QList<QVariant>> rows =
         corrections::RegisterSendReference::search(m_db, m_lookup, m_text->text(), &m_columns);
     m_model->clear();
-    m_model->setHorizontalHeaderLabels(m_columns);
+    QStringList headings;
+    for (const QString &column : std::as_const(m_columns))
+        headings << corrections::RegisterSendReference::heading(column);
+    m_model->setHorizontalHeaderLabels(headings);
     for (const QList<QVariant> &row : rows) {
         QList<QStandardItem *> items;
         for (const QVariant &value : row)
-            items << new QStandardItem(value.toString());
+            items << new QStandardItem(value.typeId() == QMetaType::QDate
+                                           ? value.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                           : value.toString().trimmed());
         m_model->appendRow(items);
     }
     if (m_model->rowCount() > 0)

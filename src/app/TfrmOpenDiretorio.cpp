@@ -1,5 +1,7 @@
 #include "app/TfrmOpenDiretorio.h"
 
+#include "app/DialogButtons.h"
+
 #include "app/ErrorBoundary.h"
 #include <QDir>
 #include <QFileSystemModel>
@@ -61,6 +63,7 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(shell::Prompter &prompter, const QString &s
                 }
             }));
     selectFolder(startFolder.isEmpty() ? QDir::homePath() : startFolder);
+    withoutDefaultButton(this);
     resize(460, 520);
 }
 

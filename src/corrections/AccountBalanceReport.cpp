@@ -30,13 +30,24 @@ report::ReportCell amount(const QString &decimal)
 } // namespace
 
 report::ReportDocument accountBalanceReport(const QList<AccountBalanceCheck::Row> &rows,
-                                            const QString &accountTitle, const QString &clientName)
+                                            const AccountBalanceHeading &heading)
 {
     report::ReportDocument document;
-    document.header.clientName = clientName;
+    document.header.clientName = heading.client.name;
+    document.header.addressLine = heading.client.address;
     document.header.title =
         QStringLiteral("ANÁLISE DA CONTA CONTÁBIL MÊS A MÊS CONFORME DIÁRIO/RAZÃO");
-    document.header.lines << QStringLiteral("CONTA: ") + accountTitle;
+    // A printout must say which account of which entity it shows, or it proves nothing.
+    const QString title = heading.accountTitle.trimmed();
+    document.header.lines << QStringLiteral("CONTA: ") + heading.account.trimmed() +
+                                 (title.isEmpty() ? QString() : QStringLiteral(" - ") + title);
+    QString entity = heading.entity.trimmed().isEmpty() ? QStringLiteral("TODAS AS ENTIDADES")
+                                                        : heading.entity.trimmed();
+    if (!heading.unit.trimmed().isEmpty())
+        entity += QStringLiteral("   UNIDADE GESTORA: ") + heading.unit.trimmed();
+    if (heading.consolidated)
+        entity += QStringLiteral("   (DADOS CONSOLIDADOS)");
+    document.header.lines << QStringLiteral("ENTIDADE: ") + entity;
     document.columns = {{QStringLiteral("Movimento"), 1, Qt::AlignLeft, false},
                         {QStringLiteral("Conta Contábel"), 2, Qt::AlignLeft, false},
                         {QStringLiteral("Total Débito"), 2, Qt::AlignRight, false},

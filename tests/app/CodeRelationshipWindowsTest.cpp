@@ -127,6 +127,20 @@ TEST_F(CodeRelationshipWindowsTest, CategoryWindowTypesThroughTheMaskPicksWithF2
     EXPECT_EQ(m_prompter.texts(),
               QStringList{"Categorias Econômicas não encontrada na tabela do TCE-PI!"});
 
+    // A code typed in part is not taken, and the user hears why.
+    m_prompter.clear();
+    window.grid()->edit(cell);
+    editor = window.grid()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("3390"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("3.3.90.30.999"));
+    EXPECT_EQ(m_prompter.texts(),
+              QStringList{relationships::EconomicCategoryRelationship::incompleteCodeText()});
+
     m_answer = CourtCodeEntry{QStringLiteral("30"), QStringLiteral("001"), QString()};
     QTest::keyClick(window.grid(), Qt::Key_F2);
     EXPECT_EQ(m_asked, QStringList{" Relação de Categorias Econômicas|"});
@@ -134,7 +148,6 @@ TEST_F(CodeRelationshipWindowsTest, CategoryWindowTypesThroughTheMaskPicksWithF2
     EXPECT_EQ(model->index(1, 5).data().toString(), QStringLiteral("COMBUSTÍVEIS"));
 
     m_prompter.clear();
-    m_prompter.queueAnswer(1); // the pair 39/00 carries two codes
     button(&window, QStringLiteral("&Salvar"))->click();
     EXPECT_EQ(stored(QStringLiteral("SELECT CATEC, COD_TCE FROM TABCATEC WHERE CATEC = "
                                     "'3.3.90.30.01'")),

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -129,11 +130,30 @@ TEST_F(CorrectionWindowsTest, BalanceWindowShowsTheMonthsAndTheTotal)
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->index(0, 3).data().toString(), QStringLiteral("0,00"));
     EXPECT_EQ(model->index(1, 4).data().toString(), QStringLiteral("-150,25"));
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Débito"));
+    // The printout says which account of which entity it shows.
+    const report::ReportDocument printout = window.printout();
+    ASSERT_EQ(printout.header.lines.size(), 2);
+    EXPECT_TRUE(printout.header.lines[0].startsWith(QStringLiteral("CONTA: 1.1.1.1.1.02.00")))
+        << printout.header.lines[0].toStdString();
+    EXPECT_EQ(printout.header.lines[1],
+              QStringLiteral("ENTIDADE: 1 - PREFEITURA   UNIDADE GESTORA: 101   (DADOS "
+                             "CONSOLIDADOS)"));
 }
 
 TEST_F(CorrectionWindowsTest, SendReferenceWindowsEditAndSave)
 {
     app::TfrmContaCorrentePI accounts(db(), m_prompter);
+    // The reference starts empty, whatever the machine's date: "Alterar Todas" then changes
+    // nothing; the box offers the exercise's days only.
+    EXPECT_FALSE(accounts.chosenDate().isValid());
+    EXPECT_EQ(accounts.dateBox()->text().trimmed(), QString());
+    click(&accounts, QStringLiteral("Alterar Todas"));
+    EXPECT_EQ(m_prompter.texts(), QStringList{QStringLiteral("Data Inválida!")});
+    EXPECT_FALSE(accounts.logic().dataSet().hasPendingChanges());
+    accounts.dateBox()->setDate(QDate(2026, 3, 1));
+    EXPECT_EQ(accounts.chosenDate(), QDate(2016, 12, 31));
+    m_prompter.clear();
     QAbstractItemModel *model = gridModel(&accounts);
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
     ASSERT_EQ(model->rowCount(), 1);

@@ -160,6 +160,11 @@ TEST_F(RegistryWindows, AgentAndTermMadeInTheWindowsReachTheDeliveryAndLeaveIt)
     ASSERT_EQ(m_prompter.texts().size(), 1);
     EXPECT_TRUE(m_prompter.texts().first().startsWith(
         QStringLiteral("O agente político \"ANA PAULA RIBEIRO\" não foi gravado")));
+    // In the program's words, not the engine's.
+    EXPECT_TRUE(m_prompter.texts().first().contains(
+        QStringLiteral("Existem Registros que dependem do Registro que você está tentando")))
+        << m_prompter.texts().first().toStdString();
+    EXPECT_FALSE(m_prompter.texts().first().contains(QStringLiteral("violation of FOREIGN KEY")));
     EXPECT_TRUE(agents.logic().hasRecord());
     m_prompter.clear();
 
@@ -174,4 +179,64 @@ TEST_F(RegistryWindows, AgentAndTermMadeInTheWindowsReachTheDeliveryAndLeaveIt)
     EXPECT_FALSE(xml.contains("ANA PAULA RIBEIRO"));
     EXPECT_FALSE(xml.contains("<aux:codigoUnidOrcamentaria>020800</aux:codigoUnidOrcamentaria>\n"
                               "    <aux:dataInicOuFimVigencia>2016-04-10<"));
+}
+
+// A date that is no day of the calendar is refused with a message and stays on screen as typed;
+// nothing is stored until it is corrected (it used to be stored as no date at all).
+TEST_F(RegistryWindows, InvalidDatesAreRefusedAndKeptOnScreen)
+{
+    const QString refused = QStringLiteral("Data inválida, favor redigitá-la.");
+    auto count = [this](const QString &sql) {
+        QSqlQuery query(db());
+        return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+    };
+    app::TFrmAgPolitico agents(db(), m_prompter);
+    agents.show();
+    click(agents, "&Inserir");
+    agents.field(QStringLiteral("NOME"))->setText(QStringLiteral("CARLOS DATA ERRADA"));
+    agents.field(QStringLiteral("CPF"))->setText(QStringLiteral("111.444.777-35"));
+    agents.kind()->setCurrentIndex(agents.kind()->findData(QStringLiteral("3")));
+    agents.field(QStringLiteral("DATA"))->setText(QStringLiteral("31/02/2016"));
+    click(agents, "&Ok");
+    EXPECT_EQ(m_prompter.texts(), QStringList({refused}));
+    EXPECT_TRUE(agents.logic().isEditing());
+    EXPECT_EQ(agents.field(QStringLiteral("DATA"))->text(), QStringLiteral("31/02/2016"));
+    EXPECT_EQ(agents.field(QStringLiteral("NOME"))->text(), QStringLiteral("CARLOS DATA ERRADA"));
+    const QString stored = QStringLiteral(
+        "SELECT COUNT(*) FROM TCEPI_AGENTEPOLITICO WHERE NOME = 'CARLOS DATA ERRADA'%1");
+    EXPECT_EQ(count(stored.arg(QString())), 0);
+    m_prompter.clear();
+    agents.field(QStringLiteral("DATA"))->setText(QStringLiteral("29/02/2016"));
+    click(agents, "&Ok");
+    EXPECT_TRUE(m_prompter.texts().isEmpty()) << m_prompter.texts().join('\n').toStdString();
+    EXPECT_EQ(count(stored.arg(QStringLiteral(" AND DATA = '2016-02-29'"))), 1);
+    const int agent = agents.logic().loadedCode();
+
+    app::TermWindow terms(
+        db(), m_prompter, registry::TermRegistry::Kind::Gestor, QStringLiteral("2016"),
+        [this, agent](QWidget *) { return registry::AgentSearch::find(db(), agent); },
+        [this](QWidget *) {
+            return registry::UnitSearch(db(), QStringLiteral("2016"))
+                .find(QStringLiteral("020800"));
+        });
+    terms.show();
+    click(terms, "&Inserir");
+    terms.pickAgent();
+    terms.pickUnit();
+    terms.start()->setText(QStringLiteral("01/04/2016"));
+    terms.end()->setText(QStringLiteral("31/04/2016"));
+    // Neither the save nor the fill-all command takes it.
+    click(terms, "&Ok");
+    terms.findChild<QPushButton *>(QStringLiteral("btnPasta2"))->click();
+    EXPECT_EQ(m_prompter.texts(), QStringList({refused, refused}));
+    EXPECT_TRUE(terms.logic().isEditing());
+    EXPECT_EQ(terms.end()->text(), QStringLiteral("31/04/2016"));
+    EXPECT_FALSE(terms.agentName()->text().trimmed().isEmpty());
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM TCEPI_GESTOR WHERE CODIGO_AG = %1").arg(agent)),
+        0);
+    // Picking the unit again keeps the typed end on screen.
+    terms.pickUnit();
+    EXPECT_EQ(terms.end()->text(), QStringLiteral("31/04/2016"));
+    click(terms, "&Cancelar");
 }
