@@ -102,7 +102,7 @@ CheckVerdict BudgetChecks::balancedSources(const CheckContext &c)
     report::ReportDocument doc =
         c.reportFrame(QStringLiteral("RELATORIO DE ERROS - EXPORTAÇÃO SAGRES"));
     doc.columns = {ReportColumn{QStringLiteral("CÓDIGO SAGRES"), 1.2},
-                   ReportColumn{QStringLiteral("FONTE DE RECURSO"), 1.2},
+                   ReportColumn{QStringLiteral("FONTE DE RECURSO"), 1.5},
                    ReportColumn{QStringLiteral("VALOR DA RECEITA"), 1.5, Qt::AlignRight},
                    ReportColumn{QStringLiteral("VALOR DA DESPESA"), 1.5, Qt::AlignRight},
                    ReportColumn{QStringLiteral("VALOR DA DIFERENÇA"), 1.5, Qt::AlignRight}};
@@ -257,12 +257,13 @@ CheckVerdict BudgetChecks::dotations(const CheckContext &c)
 
     report::ReportDocument doc =
         c.reportFrame(QStringLiteral("INCONSISTÊNCIA NAS CARACTERISTICAS DA FICHA"));
-    doc.columns = {ReportColumn{QStringLiteral("Entidade"), 0.8},
+    // The type is printed whole; the amounts beside it shrink to fit when they must.
+    doc.columns = {ReportColumn{QStringLiteral("Entidade"), 0.9},
                    ReportColumn{QStringLiteral("Ficha"), 0.8},
-                   ReportColumn{QStringLiteral("Tipo"), 2.2},
-                   ReportColumn{QString(), 2},
-                   ReportColumn{QString(), 2},
-                   ReportColumn{QString(), 1.6}};
+                   ReportColumn{QStringLiteral("Tipo"), 3.3},
+                   ReportColumn{QString(), 1.7},
+                   ReportColumn{QString(), 1.7},
+                   ReportColumn{QString(), 1.5}};
     doc.rows.append(CheckReport::wideRow(
         doc, QStringLiteral("As fichas do Orçamento e da Execução devem ter as mesmas "
                             "caracteristicas, os campos que serão verificadas pelo \nSAGRES são: "
