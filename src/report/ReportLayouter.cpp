@@ -134,10 +134,10 @@ ReportLayouter::Block ReportLayouter::lineSlices(const ReportDocument &document,
     return block;
 }
 
-// A cell's texts by line: the bold label and then the text on the first line when both fit;
-// otherwise the label on lines of its own and the text below it, so that neither covers the
-// other. A memo wraps; any other text is cut with "…" at the cell's edge, except an amount,
-// which is printed whole, smaller when the cell is narrower than it.
+// A cell's texts by line: the bold label and then the text on the first line when both fit (a
+// memo wraps beside its label); otherwise the label on lines of its own and the text below it,
+// so that neither covers the other. A memo wraps; any other text is cut with "…" at the cell's
+// edge, except an amount, which is printed whole, smaller when the cell is narrower than it.
 QList<std::pair<int, PlacedText>> ReportLayouter::cellTexts(const ReportDocument &document,
                                                             const ReportCell &cell,
                                                             const QRectF &area,
@@ -151,7 +151,10 @@ QList<std::pair<int, PlacedText>> ReportLayouter::cellTexts(const ReportDocument
     if (!cell.label.isEmpty()) {
         const qreal labelWidth = m_measure.width(cell.label, size, true);
         const qreal textWidth = m_measure.width(cell.text, size, cell.bold);
-        if (labelWidth + CellPadding + textWidth <= area.width() || cell.text.isEmpty()) {
+        // A memo wraps beside its label as long as the label leaves it half of the cell.
+        const bool besideLabel = cell.wrap && labelWidth + CellPadding <= area.width() / 2;
+        if (labelWidth + CellPadding + textWidth <= area.width() || cell.text.isEmpty() ||
+            besideLabel) {
             texts.append({0,
                           {Band::Detail, -1, QRectF(area.left(), 0, labelWidth, lineHeight),
                            cell.label, size, true, Qt::AlignLeft}});
