@@ -58,6 +58,30 @@ public:
             QMetaObject::invokeMethod(line->parent(), m_refuse, Qt::QueuedConnection);
     }
 
+protected:
+    // The editor does not take an Enter on a mask filled in part (it stays open); the user is
+    // told why. An emptied mask is taken: it clears the code.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *line = qobject_cast<QLineEdit *>(object);
+        if (line && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (EconomicCategoryRelationship::isEmptyCode(line->text())) {
+                    emit commitData(line);
+                    emit closeEditor(line, QAbstractItemDelegate::NoHint);
+                    return true;
+                }
+                if (!line->hasAcceptableInput()) {
+                    if (m_refuse)
+                        QMetaObject::invokeMethod(line->parent(), m_refuse, Qt::QueuedConnection);
+                    return true;
+                }
+            }
+        }
+        return CourtCodeDelegate::eventFilter(object, event);
+    }
+
 private:
     std::function<void()> m_refuse;
 };

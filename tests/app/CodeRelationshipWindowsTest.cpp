@@ -130,7 +130,8 @@ TEST_F(CodeRelationshipWindowsTest, CategoryWindowTypesThroughTheMaskPicksWithF2
     // A code typed in part is not taken, and the user hears why.
     m_prompter.clear();
     window.grid()->edit(cell);
-    editor = window.grid()->findChild<QLineEdit *>();
+    // The first editor may still wait for its deletion: the one open on the cell is wanted.
+    editor = qobject_cast<QLineEdit *>(window.grid()->indexWidget(cell));
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("3390"));
