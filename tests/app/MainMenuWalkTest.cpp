@@ -152,7 +152,7 @@ TEST_F(MainMenuWalk, EveryWindowTakesEveryPressWithoutAnError)
     app::TFrmPrincipalPI2014 *window = startup.mainWindow();
     test::WindowWalker walker;
     // Commands that only say that their window is not in this program.
-    const QStringList withoutWindow = {QStringLiteral("impressaoAnexos")};
+    const QStringList withoutWindow;
 
     for (const shell::MainCommand &command : shell::MainCommand::table()) {
         using Opening = shell::MainCommand::Opening;

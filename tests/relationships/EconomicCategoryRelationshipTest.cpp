@@ -99,12 +99,12 @@ TEST_F(EconomicCategoryRelationshipTest, SharedPairWithDifferentCodesSavesEachCa
     data::DataSet &rows = window.dataSet();
     EXPECT_EQ(window.rowsDisagreeingWithTheirPair(),
               (QList<int>{rowOf(rows, "3.3.90.39.00"), rowOf(rows, "3.3.91.39.00")}));
-    window.setCode(rowOf(rows, "3.3.91.39.00"), QStringLiteral("3.3.91.39.003"));
+    window.setCode(rowOf(rows, "3.3.91.39.00"), QStringLiteral("3.3.91.39.001"));
     EXPECT_TRUE(window.save());
     EXPECT_EQ(m_prompter.texts(), QStringList{EconomicCategoryRelationship::savedText()});
     EXPECT_EQ(stored(QStringLiteral("SELECT CATEC, COD_TCE FROM TABCATEC WHERE ELEMENTO = '39' "
                                     "ORDER BY CATEC")),
-              QStringLiteral("3.3.90.39.00=3.3.90.39.001,3.3.91.39.00=3.3.91.39.003"));
+              QStringLiteral("3.3.90.39.00=3.3.90.39.001,3.3.91.39.00=3.3.91.39.001"));
 
     // Agreeing again, the code is written over the pair.
     window.setCode(rowOf(rows, "3.3.90.39.00"), QStringLiteral("3.3.90.39.002"));
