@@ -7,6 +7,7 @@
 #include "cli/ConfigCommand.h"
 #include "cli/CreateDbCommand.h"
 #include "cli/DemoCommand.h"
+#include "cli/DiffCommand.h"
 #include "cli/ExitCode.h"
 #include "cli/GenerateCommand.h"
 #include "cli/OpeningCheckCommand.h"
@@ -31,6 +32,7 @@ CliApplication::CliApplication()
     m_commands.push_back(std::make_unique<AnnexCommand>());
     m_commands.push_back(std::make_unique<ValidateCommand>());
     m_commands.push_back(std::make_unique<SummaryCommand>());
+    m_commands.push_back(std::make_unique<DiffCommand>());
 }
 
 QString CliApplication::usage() const
