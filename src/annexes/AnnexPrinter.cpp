@@ -2,6 +2,7 @@
 
 #include "annexes/AnnexOutput.h"
 #include "annexes/AnnexReportBuilder.h"
+#include "data/RunSnapshot.h"
 #include "report/FontTextMeasure.h"
 #include "report/TableLayouter.h"
 
@@ -13,10 +14,14 @@ AnnexPrinter::Printed AnnexPrinter::print(const QSqlDatabase &db, const Annex &a
                                           const AnnexSelection &selection)
 {
     Printed printed;
+    // One snapshot for the frame and every statement of the annex: they agree with each other
+    // and none pays for a commit of its own.
+    data::RunSnapshot snapshot(db);
     AnnexSelection whole;
     whole.period = selection.period;
     printed.frame = AnnexFrame::read(db, annex.usesSelection() ? selection : whole);
     printed.report = AnnexReportBuilder::build(db, annex, selection, printed.frame);
+    snapshot.end();
     const report::FontTextMeasure measure;
     printed.pages = report::TableLayouter(measure).layout(printed.report);
     return printed;

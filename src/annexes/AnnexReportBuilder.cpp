@@ -1,5 +1,6 @@
 #include "annexes/AnnexReportBuilder.h"
 
+#include "data/RunSnapshot.h"
 #include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 
@@ -42,6 +43,7 @@ report::TableReport AnnexReportBuilder::build(const QSqlDatabase &db, const Anne
                                               const AnnexSelection &selection,
                                               const AnnexFrame &frame)
 {
+    data::RunSnapshot snapshot(db);
     report::TableReport report;
     report.orientation = annex.orientation();
     report.header.logo = frame.logo;
@@ -65,6 +67,7 @@ report::TableReport AnnexReportBuilder::build(const QSqlDatabase &db, const Anne
         report.totals = annex.totals(grand);
     annex.summarize(db, selection, report);
     annex.complete(report, selection, frame);
+    snapshot.end();
     return report;
 }
 
