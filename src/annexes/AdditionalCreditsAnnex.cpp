@@ -109,7 +109,10 @@ AdditionalCreditsAnnex::supplemented(const QSqlDatabase &db, const AnnexSelectio
     Supplemented result;
     result.amount = sumOf(db, QStringLiteral("somar os créditos suplementados"), amount);
     const Decimal allocations = sumOf(db, QStringLiteral("somar as dotações"), allocated);
-    result.percent = Decimal::fromUnits(result.amount.units() * 100).dividedBy(allocations);
+    // Three places, as the court's form prints the percentage.
+    const double percent =
+        allocations.isZero() ? 0.0 : result.amount.toDouble() * 100.0 / allocations.toDouble();
+    result.percent = Decimal::fromText(QString::number(percent, 'f', 3));
     return result;
 }
 

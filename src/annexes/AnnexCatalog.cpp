@@ -7,9 +7,11 @@
 #include "annexes/CashBookAnnex.h"
 #include "annexes/CommitmentsAnnex.h"
 #include "annexes/ConsortiumAnnex.h"
+#include "annexes/ExpenseAnnex.h"
 #include "annexes/GoalsAnnex.h"
 #include "annexes/PayablesAnnex.h"
 #include "annexes/PaymentsAnnex.h"
+#include "annexes/RevenueAnnex.h"
 #include "annexes/WarehouseFlowAnnex.h"
 
 namespace zolt::annexes {
@@ -36,8 +38,8 @@ const QList<AnnexCatalog::Entry> &AnnexCatalog::entries()
         row("ANEXO II", "Demonstrativo do Fluxo de Almoxarifado", 2, A::OwnWindow, false),
         row("ANEXO III", "Relação dos Débitos Junto ao RPPS", 3, A::PrintNow, true),
         row("ANEXO IV", "Relação dos Créditos Junto ao RPPS", 4, A::PrintNow, true),
-        row("ANEXO V", "Demonstrativo da Execução da Receita Orçamentária", 5, A::NotBuilt, true),
-        row("ANEXO VI", "Demonstrativo da Execução da Despesa Orçamentária", 6, A::NotBuilt, true),
+        row("ANEXO V", "Demonstrativo da Execução da Receita Orçamentária", 5, A::PrintNow, true),
+        row("ANEXO VI", "Demonstrativo da Execução da Despesa Orçamentária", 6, A::PrintNow, true),
         row("ANEXO VII", "Demonstrativo da Conta Caixa", 7, A::OwnWindow, true),
         row("ANEXO VIII", "Relação de Empenhos Emitidos", 8, A::PrintNow, true),
         row("ANEXO IX", "Relação de Pagamentos Realizados", 9, A::OwnWindow, true),
@@ -77,6 +79,10 @@ std::unique_ptr<Annex> AnnexCatalog::create(int number)
         return std::make_unique<BlankFormAnnex>(BlankFormAnnex::Form::PensionDebts);
     case 4:
         return std::make_unique<BlankFormAnnex>(BlankFormAnnex::Form::PensionCredits);
+    case 5:
+        return std::make_unique<RevenueAnnex>();
+    case 6:
+        return std::make_unique<ExpenseAnnex>();
     case 7:
         return std::make_unique<CashBookAnnex>();
     case 8:
@@ -111,7 +117,7 @@ QList<int> AnnexCatalog::numbers()
 
 QList<int> AnnexCatalog::withoutQuestions()
 {
-    return {3, 4, 10, 13, 14, 15};
+    return {3, 4, 5, 6, 10, 13, 14, 15};
 }
 
 } // namespace zolt::annexes

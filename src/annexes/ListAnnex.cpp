@@ -96,7 +96,7 @@ void ListAnnex::addLevels(SectionBuilder &) const {}
 
 SectionBuilder ListAnnex::builder(const AnnexSelection &) const
 {
-    SectionBuilder builder(summedFields(), [this](const Row &row) { return lineOf(row); });
+    SectionBuilder builder(totalFields(), [this](const Row &row) { return lineOf(row); });
     addLevels(builder);
     const QStringList keys = subtotalKeys();
     if (!keys.isEmpty()) {

@@ -51,6 +51,9 @@ protected:
     virtual void addLevels(report::SectionBuilder &builder) const;
 
     QStringList summedFields() const;
+    // The fields the total line sums, placed under the summed columns in order; the summed
+    // columns themselves by default.
+    virtual QStringList totalFields() const { return summedFields(); }
 };
 
 } // namespace zolt::annexes

@@ -1,7 +1,9 @@
 #include "annexes/AdditionalCreditsAnnex.h"
 #include "annexes/AnnexCatalog.h"
 #include "annexes/AnnexReportBuilder.h"
+#include "annexes/ExpenseAnnex.h"
 #include "annexes/PaymentsAnnex.h"
+#include "annexes/RevenueAnnex.h"
 #include "data/SqlGateway.h"
 #include "report/NumberFormat.h"
 #include "support/SuiteDatabaseTest.h"
@@ -38,6 +40,30 @@ INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, BALCO, DOTAC, FUNCAO, SUBFUNCA
           '01031000220020', '200', '001', '01', '01', '001', 'OR');
 INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, BALCO, DOTAC, VINGRUPO, VINCODIGO)
   VALUES (4, 1, 'S', '0201', '321110100', 0, '100', '003');
+INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, DOTAC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
+  CATEC, CFPRO, VINGRUPO, VINCODIGO, PODER, ORGAO, UNIDADE)
+  VALUES (5, 1, 'N', '0201', 700, '04', '122', '0001', '2001', '33903000', '04122000120010',
+          '110', '001', '02', '01', '001');
+INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, DOTAC, FUNCAO, PROGRAMA, PROJATIV, CATEC,
+  CFPRO, VINGRUPO, VINCODIGO, PODER, ORGAO, UNIDADE)
+  VALUES (6, 1, 'N', '0201', 100, '04', '0001', '2001', '33903600', '04122000120011', '100',
+          '001', '02', '01', '001');
+INSERT INTO TABPODER (PODER, NOME) VALUES ('01', 'LEGISLATIVO');
+INSERT INTO TABPODER (PODER, NOME) VALUES ('02', 'EXECUTIVO');
+INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '01', 'CÂMARA MUNICIPAL');
+INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '01', 'PREFEITURA MUNICIPAL');
+INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('0101', 'CÂMARA MUNICIPAL');
+INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('0201', 'SECRETARIA DE SAÚDE');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CATEC, CODIF, VINGRUPO, VINCODIGO)
+  VALUES (108, 5, '00008', '2016-01-20', 90, 'XX', '33903000', 1, NULL, NULL);
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CATEC, CODIF, VINGRUPO, VINCODIGO)
+  VALUES (109, 6, '00009', '2016-03-21', 40, 'XX', '33903600', 1, NULL, NULL);
+INSERT INTO RECDIS (FICHA, CODRE, EXTRA, EMPRESA, TOTOR, VINGRUPO, VINCODIGO)
+  VALUES (53, '1000.00.00', 'N', 1, 5000, '100', '002');
+INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1000.00.00.00', 'RECEITAS CORRENTES');
+INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1100.00.00.00', 'RECEITA TRIBUTÁRIA');
+INSERT INTO RECEIT (FICHA, DTLAN, DTREC, VAREC) VALUES (51, '2016-01-01', '2016-01-01', 60);
+INSERT INTO RECEIT (FICHA, DTLAN, DTREC, VAREC) VALUES (53, '2016-01-05', '2016-01-05', 25);
 INSERT INTO DESFOR (CODIF, NOME) VALUES (1, 'FORNECEDOR A');
 INSERT INTO DESFOR (CODIF, NOME) VALUES (2, 'FORNECEDOR B');
 INSERT INTO DESFOR (CODIF, NOME) VALUES (10, 'MUNICÍPIO DE ALFA');
@@ -243,7 +269,8 @@ TEST_F(ExecutionAnnexesTest, PayablesAtTheMonthsEndPerLinkWithTheExtraBudgetOnes
     EXPECT_EQ(subtotal.cells[0].text, u"Sub Total Geral");
     EXPECT_EQ(textsOf(subtotal).mid(1, 2), (QStringList{money(700 + 800), money(600 + 200)}));
     const QString total = sum("SELECT SUM(V.APAGAR) FROM CALCULA_APAGAR('2016-03-31') V JOIN "
-                              "DESDIS F ON F.FICHA = V.FICHA WHERE F.EXTRA = 'N'");
+                              "DESDIS F ON F.FICHA = V.FICHA JOIN DESPES E ON E.PKEMP = V.PKEMP "
+                              "WHERE F.EXTRA = 'N' AND E.VINGRUPO IS NOT NULL");
     EXPECT_EQ(report.totals[0].cells[2].text, total);
     EXPECT_EQ(total, money(1450));
 
@@ -279,19 +306,19 @@ TEST_F(ExecutionAnnexesTest, AdditionalCreditsFromJanuaryPerDecreeAndSource)
     // type OR) does not come back in through the sources' alternative.
     EXPECT_EQ(report.totals[1].cells[0].text,
               QStringLiteral("TOTAL SUPLEMENTADO SOBRE A LEI ORÇAMENTÁRIA: ") + money(2000) +
-                  QStringLiteral("  ( 11,111% )"));
-    EXPECT_TRUE(report.header.linesAfterTitle.contains(u"RECEITA PREVISTA:  R$ 110.000,00"));
+                  QStringLiteral("  ( 10,638% )"));
+    EXPECT_TRUE(report.header.linesAfterTitle.contains(u"RECEITA PREVISTA:  R$ 115.000,00"));
     EXPECT_TRUE(
         report.header.linesAfterTitle.contains(u"LEI ORÇAMENTÁRIA Nº 123/2015 DE 20/12/2015"));
     EXPECT_TRUE(report.header.linesAfterTitle.contains(
-        u"PERCENTUAL AUTORIZADO NA LEI ORÇAMENTÁRIA PARA SUPLEMENTAÇÃO: 20,00%   ( 22.000,00 )"));
+        u"PERCENTUAL AUTORIZADO NA LEI ORÇAMENTÁRIA PARA SUPLEMENTAÇÃO: 20,00%   ( 23.000,00 )"));
 
     // An entity's percentage is its own supplements over its own allocations.
     m_selection.CodEmp = QStringLiteral("01");
     const AdditionalCreditsAnnex::Supplemented hall =
         AdditionalCreditsAnnex::supplemented(db(), m_selection);
     EXPECT_EQ(money(hall.amount.toText()), money(1700));
-    EXPECT_EQ(report::NumberFormat::cost().format(hall.percent), u"11,333");
+    EXPECT_EQ(report::NumberFormat::cost().format(hall.percent), u"10,759");
     m_selection.CodEmp = QStringLiteral("02");
     EXPECT_EQ(report::NumberFormat::cost().format(
                   AdditionalCreditsAnnex::supplemented(db(), m_selection).percent),
@@ -412,4 +439,123 @@ TEST_F(ExecutionAnnexesTest, PaymentsOfTheMonthByTypeWithNoDiscountOnADiscountDo
     EXPECT_EQ(annex.notice(db(), m_selection), PaymentsAnnex::warningText());
     m_selection.period = AnnexPeriod(2016, 2);
     EXPECT_TRUE(annex.notice(db(), m_selection).isEmpty());
+}
+
+namespace {
+
+// The rows as sorted texts of the fields, amounts read exactly, for comparing two forms.
+QStringList canonical(const QList<Annex::Row> &rows, const QStringList &texts,
+                      const QStringList &amounts)
+{
+    QStringList lines;
+    for (const Annex::Row &row : rows) {
+        QStringList parts;
+        for (const QString &field : texts)
+            parts << (row.value(field).isNull() ? QStringLiteral("<null>")
+                                                : row.value(field).toString());
+        for (const QString &field : amounts)
+            parts << report::Decimal::fromVariant(row.value(field)).toText();
+        lines << parts.join(QLatin1Char(';'));
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+TEST_F(ExecutionAnnexesTest, RevenueLevelsFromOneCallEqualTheGroupedStatementPerLevel)
+{
+    const RevenueAnnex annex;
+    const QStringList texts{QStringLiteral("NIVEL"), QStringLiteral("NOME")};
+    for (const auto &[month, entity, group] :
+         {std::tuple{3, "00", ""}, std::tuple{1, "00", ""}, std::tuple{3, "02", ""},
+          std::tuple{3, "00", "100"}}) {
+        m_selection.period = AnnexPeriod(2016, month);
+        m_selection.CodEmp = QString::fromLatin1(entity);
+        m_selection.linkGroup = QString::fromLatin1(group);
+        const QList<Annex::Row> rows = annex.prepare(
+            db(), m_selection,
+            AnnexReportBuilder::rowsOf(db(), QStringLiteral("teste"), annex.query(m_selection)));
+        const QList<Annex::Row> literal = AnnexReportBuilder::rowsOf(
+            db(), QStringLiteral("teste"), RevenueAnnex::perLevelQuery(m_selection));
+        EXPECT_EQ(canonical(rows, texts, RevenueAnnex::amountFields()),
+                  canonical(literal, texts, RevenueAnnex::amountFields()))
+            << month << entity << group;
+    }
+    m_selection = AnnexSelection();
+    m_selection.period = AnnexPeriod(2016, 3);
+    const report::TableReport report = build(5);
+    // Code 1000.00.00.00 at the first level (every line) and, once, for the line whose code is
+    // the same at levels 2, 6 and 7.
+    QStringList codes;
+    for (const TableLine &line : report.body.details)
+        codes << line.cells[0].text;
+    EXPECT_EQ(codes.count(u"1000.00.00.00"), 2);
+    EXPECT_EQ(textsOf(report.body.details[0])[1], u"RECEITAS CORRENTES");
+    const QString march = QStringLiteral("COALESCE(R.DTREC, R.DTLAN) BETWEEN '2016-03-01' AND "
+                                         "'2016-03-31'");
+    EXPECT_EQ(textsOf(report.totals[0]).mid(1, 3),
+              (QStringList{sum("SELECT SUM(TOTOR) FROM RECDIS WHERE EXTRA = 'N'"),
+                           sum("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = "
+                               "R.FICHA WHERE D.EXTRA = 'N' AND " +
+                               march),
+                           sum("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = "
+                               "R.FICHA WHERE D.EXTRA = 'N' AND COALESCE(R.DTREC, R.DTLAN) <= "
+                               "'2016-03-31'")}));
+    // January takes the month's revenue from the 2nd: the receipt of the 1st is not the month's.
+    m_selection.period = AnnexPeriod(2016, 1);
+    EXPECT_EQ(build(5).totals[0].cells[2].text, money(1000 + 25));
+}
+
+TEST_F(ExecutionAnnexesTest, ExpenseLinesFromGroupedSumsEqualTheCorrelatedStatement)
+{
+    const ExpenseAnnex annex;
+    const QStringList texts{QStringLiteral("CODLO"), QStringLiteral("CFPRO"),
+                            QStringLiteral("CATEC")};
+    QStringList amounts = ExpenseAnnex::movementFields();
+    amounts << QStringLiteral("DOTAC") << QStringLiteral("DOTACAOATU")
+            << QStringLiteral("SUPLEMENTACAO") << QStringLiteral("SALDODISPONIVEL")
+            << QStringLiteral("RESTOSPAGAR");
+    for (const auto &[month, entity, group] :
+         {std::tuple{3, "00", ""}, std::tuple{1, "00", ""}, std::tuple{12, "00", ""},
+          std::tuple{3, "01", ""}, std::tuple{3, "00", "100"}}) {
+        m_selection.period = AnnexPeriod(2016, month);
+        m_selection.CodEmp = QString::fromLatin1(entity);
+        m_selection.linkGroup = QString::fromLatin1(group);
+        const QList<Annex::Row> rows = annex.prepare(
+            db(), m_selection,
+            AnnexReportBuilder::rowsOf(db(), QStringLiteral("teste"), annex.query(m_selection)));
+        QList<Annex::Row> literal = AnnexReportBuilder::rowsOf(
+            db(), QStringLiteral("teste"), ExpenseAnnex::correlatedQuery(m_selection));
+        for (Annex::Row &row : literal)
+            ExpenseAnnex::derive(row);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(canonical(rows, texts, amounts), canonical(literal, texts, amounts))
+            << month << entity << group;
+    }
+
+    m_selection = AnnexSelection();
+    m_selection.period = AnnexPeriod(2016, 3);
+    const report::TableReport report = build(6);
+    ASSERT_EQ(report.body.children.size(), 2); // the chamber's unit, then the health one
+    const TableSection &health = report.body.children[1];
+    EXPECT_TRUE(health.newPage);
+    ASSERT_EQ(health.details.size(), 3);
+    // The line of allocations 1 and 5: committed 1000 + 90, annulled -200 (stored negative),
+    // paid 600 - the 2015 commitment dated in March is last year's.
+    const QStringList line = textsOf(health.details[0]);
+    EXPECT_EQ(line[4], u"33903000");
+    EXPECT_EQ(line.mid(7, 4), (QStringList{money(1000), money(1090), money(-200), money(-200)}));
+    EXPECT_EQ(line[16], money(1090 - 200 - 600));
+    // The line whose sub-function is empty matches no movement.
+    EXPECT_EQ(textsOf(health.details[2])[8], money(0));
+    EXPECT_EQ(textsOf(health.footer.first())[0], u"TOTAL DA UNIDADE");
+    const QStringList total = textsOf(report.totals.first());
+    EXPECT_EQ(total[0], u"TOTAL GERAL");
+    EXPECT_EQ(total[11], sum("SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P JOIN DESPES E ON "
+                             "E.PKEMP = P.PKEMP JOIN DESDIS D ON D.FICHA = E.FICHA WHERE "
+                             "D.EXTRA = 'N' AND D.CFPRO IS NOT NULL AND P.DTLAN <= '2016-03-31'"));
+    EXPECT_EQ(total[4], sum("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS D ON D.FICHA = "
+                            "E.FICHA WHERE D.SUBFUNCAO IS NOT NULL AND D.CFPRO IS NOT NULL AND "
+                            "E.VADEM > 0 AND E.DATAE BETWEEN '2016-01-01' AND '2016-03-31'"));
 }
