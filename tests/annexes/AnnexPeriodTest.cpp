@@ -161,6 +161,11 @@ TEST(AnnexSelectionLogicTest, ClicksAskForTheMonthInformOrPrintAndMarkDone)
     EXPECT_EQ(elsewhere.title, u"Relatórios");
     EXPECT_TRUE(elsewhere.text.contains(u"6. Balancete Financeiro"));
     EXPECT_FALSE(logic.done(16));
-    EXPECT_EQ(logic.click(4).kind, Step::NotBuilt);
+    const Step revenue = logic.click(4);
+    EXPECT_EQ(revenue.kind, Step::PrintNow);
+    EXPECT_EQ(revenue.number, 5);
     EXPECT_TRUE(logic.linkVisible());
+    const Step cashBook = logic.click(6);
+    EXPECT_EQ(cashBook.kind, Step::OwnWindow);
+    EXPECT_EQ(cashBook.number, 7);
 }
