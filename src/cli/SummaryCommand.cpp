@@ -45,9 +45,11 @@ int SummaryCommand::run(const QStringList &arguments, QTextStream &out, QTextStr
     const QString folder = positional.first();
     if (!QDir(folder).exists())
         return parser.usageError(err, QStringLiteral("Pasta não encontrada: %1").arg(folder));
-    const delivery::DeliveryFigures figures = delivery::DeliveryFigures::read(folder);
-    if (std::none_of(figures.documents.begin(), figures.documents.end(),
-                     [](const delivery::DocumentFigures &d) { return d.present; }))
+    const bool any = std::any_of(
+        validation::SchemaValidator::deliveryDocuments().begin(),
+        validation::SchemaValidator::deliveryDocuments().end(),
+        [&](const QString &file) { return QFileInfo(QDir(folder).filePath(file)).isFile(); });
+    if (!any)
         return parser.usageError(
             err, QStringLiteral("A pasta %1 não contém documentos do SAGRES.").arg(folder));
     validation::SchemaValidator validator;
@@ -58,7 +60,9 @@ int SummaryCommand::run(const QStringList &arguments, QTextStream &out, QTextStr
                         &error))
         return parser.usageError(err, error);
     delivery::RunRecord run;
-    run.validation = validator.validateFolder(folder);
+    // One pass over each document gives its figures, its hash and its validation.
+    const delivery::DeliveryFigures figures =
+        delivery::DeliveryFigures::read(folder, &validator, &run.validation);
     const report::TableReport summary = delivery::SignOffSummary::build(figures, run);
     const QString path = parser.isSet(QStringLiteral("out"))
                              ? parser.value(QStringLiteral("out"))

@@ -4,92 +4,92 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
 
 namespace zolt::delivery {
 
 namespace {
 
-const QStringList &documentFiles()
-{
-    static const QStringList files = {QStringLiteral("CadastrosAuxiliares.xml"),
-                                      QStringLiteral("LancamentosContabeis.xml"),
-                                      QStringLiteral("EmpenhoseRP.xml")};
-    return files;
-}
-
 // Walks one document's elements as they stream in. Depth 1 is the root, 2 a record (or the
 // header), 3 a record's field; in the journal an item is at 3, its fields at 4 and its account
-// detail at 5. Text is gathered from its pieces, as an element may straddle two reads.
-class Tally
+// detail at 5. Text is gathered from its pieces, as an element may straddle two reads. The file's
+// bytes pass through the hash on the way.
+class Tally : public validation::DocumentObserver
 {
 public:
     Tally(DocumentFigures &figures, DeliveryHeader *header) : m_figures(figures), m_header(header)
     {
     }
 
-    void start(QStringView name)
+    QByteArray sha256() const { return m_hash.result().toHex(); }
+
+    void bytes(QByteArrayView chunk) override
+    {
+        m_hash.addData(chunk);
+        m_figures.bytes += chunk.size();
+    }
+
+    void startElement(QByteArrayView name) override
     {
         ++m_depth;
         m_field = None;
         if (m_depth == 2) {
-            m_record = name.toString();
-            if (m_record != QLatin1String("PrestacaoContas"))
+            m_record = QString::fromUtf8(name);
+            if (name != "PrestacaoContas")
                 ++m_figures.records[m_record];
         } else if (m_depth == 3 && m_record == QLatin1String("PrestacaoContas")) {
             m_headerField = headerField(name);
             m_field = m_headerField ? Header : None;
-        } else if (m_depth == 3 && name == QLatin1String("LancamentoContabilItem")) {
+        } else if (m_depth == 3 && name == "LancamentoContabilItem") {
             m_nature.clear();
             m_amount = 0;
             m_kind.clear();
-        } else if (m_depth == 3) {
-            m_amountKey = m_record + QLatin1Char('/') + name.toString();
+        } else if (m_depth == 3 && (name == "valorEmpenho" || name == "valorRetencao")) {
+            m_amountKey = m_record + QLatin1Char('/') + QString::fromUtf8(name);
             if (DeliveryFigures::totalledAmounts().contains(m_amountKey))
                 m_field = Amount;
-        } else if (m_depth == 4 && name == QLatin1String("tipoNatuLancamento")) {
+        } else if (m_depth == 4 && name == "tipoNatuLancamento") {
             m_field = Nature;
-        } else if (m_depth == 4 && name == QLatin1String("valorLancado")) {
+        } else if (m_depth == 4 && name == "valorLancado") {
             m_field = ItemValue;
         } else if (m_depth == 5) {
-            m_kind = name.toString();
+            m_kind = QString::fromUtf8(name);
         }
         m_text.clear();
     }
 
-    void text(QStringView text)
+    void characters(QByteArrayView text) override
     {
         if (m_field != None)
             m_text += text;
     }
 
-    void end(QStringView name)
+    void endElement(QByteArrayView name) override
     {
         switch (m_field) {
         case Header:
-            if (m_header && m_headerField->isEmpty())
-                *m_headerField = m_text.trimmed();
+            if (m_headerField->isEmpty())
+                *m_headerField = QString::fromUtf8(m_text).trimmed();
             break;
         case Amount: {
             DocumentFigures::Money &money = m_figures.amounts[m_amountKey];
             ++money.records;
-            money.total += DeliveryFigures::hundredths(m_text);
+            money.total += DeliveryFigures::hundredths(QString::fromLatin1(m_text));
             break;
         }
         case Nature:
             m_nature = m_text.trimmed();
             break;
         case ItemValue:
-            m_amount = DeliveryFigures::hundredths(m_text);
+            m_amount = DeliveryFigures::hundredths(QString::fromLatin1(m_text));
             break;
         case None:
             break;
         }
         m_field = None;
-        if (m_depth == 3 && name == QLatin1String("LancamentoContabilItem") && !m_kind.isEmpty()) {
+        if (m_depth == 3 && name == "LancamentoContabilItem" && !m_kind.isEmpty()) {
             DocumentFigures::DetailKind &kind = m_figures.details[m_kind];
             ++kind.items;
-            (m_nature == QLatin1String("1") ? kind.debit : kind.credit) += m_amount;
+            (m_nature == "1" ? kind.debit : kind.credit) += m_amount;
         }
         --m_depth;
     }
@@ -97,34 +97,35 @@ public:
 private:
     enum Field { None, Header, Amount, Nature, ItemValue };
 
-    QString *headerField(QStringView name)
+    QString *headerField(QByteArrayView name)
     {
         if (!m_header)
             return nullptr;
-        if (name == QLatin1String("codigoUnidGestora"))
+        if (name == "codigoUnidGestora")
             return &m_header->unitCode;
-        if (name == QLatin1String("nomeUnidGestora"))
+        if (name == "nomeUnidGestora")
             return &m_header->unitName;
-        if (name == QLatin1String("cpfContador"))
+        if (name == "cpfContador")
             return &m_header->accountantCpf;
-        if (name == QLatin1String("cpfGestor"))
+        if (name == "cpfGestor")
             return &m_header->managerCpf;
-        if (name == QLatin1String("anoReferencia"))
+        if (name == "anoReferencia")
             return &m_header->year;
-        if (name == QLatin1String("mesReferencia"))
+        if (name == "mesReferencia")
             return &m_header->month;
         return nullptr;
     }
 
     DocumentFigures &m_figures;
     DeliveryHeader *m_header;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
     int m_depth = 0;
     Field m_field = None;
-    QString m_text;
+    QByteArray m_text;
     QString m_record;
     QString m_amountKey;
     QString *m_headerField = nullptr;
-    QString m_nature;
+    QByteArray m_nature;
     qint64 m_amount = 0;
     QString m_kind;
 };
@@ -160,54 +161,46 @@ qint64 DeliveryFigures::hundredths(QStringView text)
 }
 
 DocumentFigures DeliveryFigures::readDocument(const QString &path, DeliveryHeader *header,
-                                              qint64 chunk)
+                                              const validation::SchemaValidator *validator,
+                                              validation::DocumentResult *result)
 {
     DocumentFigures figures;
     figures.file = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile()) {
+        if (result) {
+            result->document = figures.file;
+            result->fatal = validation::SchemaValidator::missingDocument();
+        }
         return figures;
-    figures.present = true;
-    figures.bytes = file.size();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QXmlStreamReader xml;
-    Tally tally(figures, header);
-    // One pass over the bytes feeds both the hash and the reader.
-    while (!file.atEnd() || !xml.atEnd()) {
-        if (!file.atEnd()) {
-            const QByteArray bytes = file.read(chunk);
-            hash.addData(bytes);
-            xml.addData(bytes);
-        }
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::StartElement)
-                tally.start(xml.name());
-            else if (token == QXmlStreamReader::Characters)
-                tally.text(xml.text());
-            else if (token == QXmlStreamReader::EndElement)
-                tally.end(xml.name());
-        }
-        if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !file.atEnd())
-            continue;
-        if (xml.hasError()) {
-            figures.readError =
-                QStringLiteral("linha %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-            while (!file.atEnd())
-                hash.addData(file.read(chunk));
-        }
-        break;
     }
-    figures.sha256 = hash.result().toHex();
+    figures.present = true;
+    Tally tally(figures, header);
+    const validation::DocumentResult outcome = validator
+                                                   ? validator->validate(path, &tally)
+                                                   : validation::SchemaValidator::read(path, tally);
+    // A document that is not XML still has its figures up to the fault.
+    if (outcome.fatal.startsWith(QStringLiteral("XML malformado")) ||
+        outcome.fatal.startsWith(QStringLiteral("não foi possível")))
+        figures.readError = outcome.fatal;
+    figures.sha256 = tally.sha256();
+    if (result)
+        *result = outcome;
     return figures;
 }
 
-DeliveryFigures DeliveryFigures::read(const QString &folder)
+DeliveryFigures DeliveryFigures::read(const QString &folder,
+                                      const validation::SchemaValidator *validator,
+                                      QList<validation::DocumentResult> *results)
 {
     DeliveryFigures figures;
     const QDir dir(folder);
-    for (const QString &file : documentFiles())
-        figures.documents.append(readDocument(dir.filePath(file), &figures.header));
+    for (const QString &file : validation::SchemaValidator::deliveryDocuments()) {
+        validation::DocumentResult result;
+        figures.documents.append(
+            readDocument(dir.filePath(file), &figures.header, validator, &result));
+        if (validator && results)
+            results->append(result);
+    }
     return figures;
 }
 

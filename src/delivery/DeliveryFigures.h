@@ -1,5 +1,7 @@
 #pragma once
 
+#include "validation/SchemaValidator.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -46,17 +48,21 @@ struct DeliveryHeader
 };
 
 // The figures of a month folder, read from the written documents themselves (so that a summary
-// proves what is in the files): one streaming pass per file, which also hashes it.
+// proves what is in the files): one streaming pass per file, which also hashes it and, given a
+// validator, checks it against the schemas.
 struct DeliveryFigures
 {
     DeliveryHeader header;
     QList<DocumentFigures> documents; // in delivery order, absent ones included
 
-    // Reads CadastrosAuxiliares.xml, LancamentosContabeis.xml and EmpenhoseRP.xml of `folder`.
-    static DeliveryFigures read(const QString &folder);
-    // `chunk`: how many bytes are read at a time (smaller only to prove the seams).
+    // Reads CadastrosAuxiliares.xml, LancamentosContabeis.xml and EmpenhoseRP.xml of `folder`;
+    // with a validator, `results` gets each document's outcome (a missing one included).
+    static DeliveryFigures read(const QString &folder,
+                                const validation::SchemaValidator *validator = nullptr,
+                                QList<validation::DocumentResult> *results = nullptr);
     static DocumentFigures readDocument(const QString &path, DeliveryHeader *header,
-                                        qint64 chunk = 1 << 20);
+                                        const validation::SchemaValidator *validator = nullptr,
+                                        validation::DocumentResult *result = nullptr);
     // "0000000001620.81" -> 162081; text that is not money -> 0.
     static qint64 hundredths(QStringView text);
 

@@ -2,6 +2,7 @@
 
 #include "validation/SchemaMessages.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <libxml/parser.h>
@@ -48,9 +49,9 @@ xmlSAXHandler &silentHandler()
 
 } // namespace
 
-SaxValidation::SaxValidation(const SchemaSet &set, const QHash<QString, void *> &compiled,
-                             DocumentResult &result)
-    : m_set(set), m_compiled(compiled), m_result(result)
+SaxValidation::SaxValidation(const SchemaSet *set, QHash<QString, void *> compiled,
+                             DocumentResult &result, DocumentObserver *observer)
+    : m_set(set), m_compiled(std::move(compiled)), m_result(result), m_observer(observer)
 {
 }
 
@@ -67,8 +68,11 @@ void SaxValidation::complaint(int code, const QString &text)
     QList<SchemaIssue> &issues = m_result.issues;
     SchemaIssue issue;
     if (!m_open.empty()) {
-        issue.line = m_open.back().line;
-        issue.element = m_open.back().name;
+        const OpenElement &open = m_open.back();
+        issue.line = open.line;
+        issue.element = open.prefix
+                            ? fromXml(open.prefix) + QLatin1Char(':') + fromXml(open.localname)
+                            : fromXml(open.localname);
     }
     // A refused value is told again by its type and, in a key, by the key: keep the first.
     if (!issues.isEmpty() && issues.last().line == issue.line &&
@@ -85,7 +89,7 @@ void SaxValidation::complaint(int code, const QString &text)
 bool SaxValidation::plugValidator(const xmlChar *rootUri)
 {
     const QString ns = fromXml(mapped(rootUri));
-    const SchemaSet::Entry *entry = ns.isEmpty() ? nullptr : m_set.forNamespace(ns);
+    const SchemaSet::Entry *entry = ns.isEmpty() ? nullptr : m_set->forNamespace(ns);
     if (!entry || !m_compiled.contains(entry->path)) {
         m_result.fatal =
             QStringLiteral("nenhum esquema da pasta corresponde ao namespace '%1'").arg(ns);
@@ -105,18 +109,22 @@ bool SaxValidation::plugValidator(const xmlChar *rootUri)
 
 const unsigned char *SaxValidation::mapped(const unsigned char *uri)
 {
-    if (!uri)
+    if (!uri || !m_set)
         return uri;
+    if (uri == m_lastUri)
+        return m_lastMapped;
     const QByteArray written(reinterpret_cast<const char *>(uri));
     auto it = m_namespaces.find(written);
     if (it == m_namespaces.end()) {
         static const QRegularExpression sagres(QStringLiteral("/sagres\\d{4}/xml/[^/]+$"));
         const QString href = QString::fromUtf8(written);
         const SchemaSet::Entry *entry =
-            sagres.match(href).hasMatch() ? m_set.forNamespace(href) : nullptr;
+            sagres.match(href).hasMatch() ? m_set->forNamespace(href) : nullptr;
         it = m_namespaces.insert(written, entry ? entry->targetNamespace.toUtf8() : written);
     }
-    return xml(it.value());
+    m_lastUri = uri;
+    m_lastMapped = xml(it.value());
+    return m_lastMapped;
 }
 
 void SaxValidation::startElement(void *context, const xmlChar *localname, const xmlChar *prefix,
@@ -125,13 +133,15 @@ void SaxValidation::startElement(void *context, const xmlChar *localname, const 
 {
     auto *self = static_cast<SaxValidation *>(context);
     auto *parser = static_cast<xmlParserCtxtPtr>(self->m_parser);
+    if (self->m_observer)
+        self->m_observer->startElement(QByteArrayView(reinterpret_cast<const char *>(localname)));
+    if (!self->m_set)
+        return;
     if (!self->m_plug && !self->plugValidator(uri)) {
         xmlStopParser(parser);
         return;
     }
-    const QString local = fromXml(localname);
-    self->m_open.push_back({prefix ? fromXml(prefix) + QLatin1Char(':') + local : local,
-                            parser->input ? parser->input->line : 0});
+    self->m_open.push_back({prefix, localname, parser->input ? parser->input->line : 0});
     // The declarations come in pairs (prefix, URI).
     self->m_mappedNamespaces.assign(namespaces, namespaces + 2 * namespaceCount);
     for (int i = 1; i < 2 * namespaceCount; i += 2)
@@ -146,11 +156,12 @@ void SaxValidation::endElement(void *context, const xmlChar *localname, const xm
 {
     auto *self = static_cast<SaxValidation *>(context);
     auto *plug = static_cast<xmlSAXHandlerPtr>(self->m_plugHandler);
-    if (!plug)
-        return;
-    plug->endElementNs(self->m_plugData, localname, prefix, self->mapped(uri));
+    if (plug)
+        plug->endElementNs(self->m_plugData, localname, prefix, self->mapped(uri));
     if (!self->m_open.empty())
         self->m_open.pop_back();
+    if (self->m_observer)
+        self->m_observer->endElement(QByteArrayView(reinterpret_cast<const char *>(localname)));
 }
 
 void SaxValidation::characters(void *context, const xmlChar *text, int length)
@@ -159,6 +170,18 @@ void SaxValidation::characters(void *context, const xmlChar *text, int length)
     auto *plug = static_cast<xmlSAXHandlerPtr>(self->m_plugHandler);
     if (plug && plug->characters)
         plug->characters(self->m_plugData, text, length);
+    if (self->m_observer)
+        self->m_observer->characters(
+            QByteArrayView(reinterpret_cast<const char *>(text), qsizetype(length)));
+}
+
+int SaxValidation::readFile(void *context, char *buffer, int length)
+{
+    auto *self = static_cast<SaxValidation *>(context);
+    const qint64 read = static_cast<QFile *>(self->m_file)->read(buffer, length);
+    if (read > 0 && self->m_observer)
+        self->m_observer->bytes(QByteArrayView(buffer, read));
+    return int(read);
 }
 
 void SaxValidation::run(const QString &path)
@@ -170,7 +193,16 @@ void SaxValidation::run(const QString &path)
     first.characters = &SaxValidation::characters;
     first.ignorableWhitespace = &SaxValidation::characters;
     first.cdataBlock = &SaxValidation::characters;
-    xmlParserCtxtPtr parser = xmlCreateFileParserCtxt(path.toUtf8().constData());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_result.fatal =
+            QStringLiteral("não foi possível ler o documento: %1").arg(file.errorString());
+        return;
+    }
+    m_file = &file;
+    // The file is read here, so that the observer sees its bytes on the same pass.
+    xmlParserCtxtPtr parser = xmlCreateIOParserCtxt(nullptr, nullptr, &SaxValidation::readFile,
+                                                    nullptr, this, XML_CHAR_ENCODING_NONE);
     if (!parser) {
         m_result.fatal = QStringLiteral("não foi possível ler o documento");
         return;
@@ -197,6 +229,12 @@ void SaxValidation::run(const QString &path)
     parser->userData = parser;
     xmlFreeParserCtxt(parser);
     m_parser = nullptr;
+    // What the parser did not ask for (it stopped early) still belongs to the file.
+    if (m_observer) {
+        while (!file.atEnd())
+            m_observer->bytes(file.read(1 << 20));
+    }
+    m_file = nullptr;
 }
 
 } // namespace zolt::validation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "validation/DocumentObserver.h"
 #include "validation/SchemaSet.h"
 #include "validation/SchemaValidator.h"
 
@@ -18,9 +19,10 @@ namespace zolt::validation {
 class SaxValidation
 {
 public:
-    // `compiled`: the set's schemas by file, compiled (xmlSchemaPtr).
-    SaxValidation(const SchemaSet &set, const QHash<QString, void *> &compiled,
-                  DocumentResult &result);
+    // `compiled`: the set's schemas by file, compiled (xmlSchemaPtr). Without a set the
+    // document is only read, for the observer.
+    SaxValidation(const SchemaSet *set, QHash<QString, void *> compiled, DocumentResult &result,
+                  DocumentObserver *observer = nullptr);
     ~SaxValidation();
     SaxValidation(const SaxValidation &) = delete;
     SaxValidation &operator=(const SaxValidation &) = delete;
@@ -32,9 +34,12 @@ public:
     // One complaint of the validator (code and text), placed on the open element.
     void complaint(int code, const QString &text);
 
+    // The parser's names live in its dictionary for the whole parse: kept as they come, they
+    // are spelled out only for a complaint.
     struct OpenElement
     {
-        QString name; // prefix:local as written
+        const unsigned char *prefix = nullptr;
+        const unsigned char *localname = nullptr;
         int line = 0;
     };
     const std::vector<OpenElement> &openElements() const { return m_open; }
@@ -53,16 +58,22 @@ private:
     const unsigned char *mapped(const unsigned char *uri);
     bool plugValidator(const unsigned char *rootUri);
 
-    const SchemaSet &m_set;
-    const QHash<QString, void *> &m_compiled;
+    static int readFile(void *context, char *buffer, int length);
+
+    const SchemaSet *m_set;
+    QHash<QString, void *> m_compiled;
     DocumentResult &m_result;
+    DocumentObserver *m_observer;
+    void *m_file = nullptr;      // QFile
     void *m_validator = nullptr; // xmlSchemaValidCtxtPtr
     void *m_plug = nullptr;      // xmlSchemaSAXPlugPtr
     void *m_parser = nullptr;    // xmlParserCtxtPtr
     void *m_plugData = nullptr;
     void *m_plugHandler = nullptr; // the validator's xmlSAXHandler
     std::vector<OpenElement> m_open;
-    QHash<QByteArray, QByteArray> m_namespaces; // as written -> the set's own
+    QHash<QByteArray, QByteArray> m_namespaces;  // as written -> the set's own
+    const unsigned char *m_lastUri = nullptr;    // the parser's (interned) last URI ...
+    const unsigned char *m_lastMapped = nullptr; // ... and what it maps to
     std::vector<const unsigned char *> m_mappedNamespaces;
 };
 

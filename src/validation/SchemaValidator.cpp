@@ -89,11 +89,20 @@ bool SchemaValidator::open(const QString &folder, QString *error)
     return true;
 }
 
-DocumentResult SchemaValidator::validate(const QString &documentPath) const
+DocumentResult SchemaValidator::validate(const QString &documentPath,
+                                         DocumentObserver *observer) const
 {
     DocumentResult result;
     result.document = QFileInfo(documentPath).fileName();
-    SaxValidation(m_set, m_compiled, result).run(documentPath);
+    SaxValidation(&m_set, m_compiled, result, observer).run(documentPath);
+    return result;
+}
+
+DocumentResult SchemaValidator::read(const QString &documentPath, DocumentObserver &observer)
+{
+    DocumentResult result;
+    result.document = QFileInfo(documentPath).fileName();
+    SaxValidation(nullptr, {}, result, &observer).run(documentPath);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "validation/DocumentObserver.h"
 #include "validation/SchemaSet.h"
 
 #include <QHash>
@@ -47,7 +48,11 @@ public:
     // Reads and compiles every schema of the folder; false with a Portuguese message when one is
     // missing, malformed or does not compile.
     bool open(const QString &folder, QString *error);
-    DocumentResult validate(const QString &documentPath) const;
+    // `observer`, when given, sees the document in the same pass.
+    DocumentResult validate(const QString &documentPath,
+                            DocumentObserver *observer = nullptr) const;
+    // Only reads the document for the observer (no schema); `fatal` when it is not XML.
+    static DocumentResult read(const QString &documentPath, DocumentObserver &observer);
     // The documents of a month folder in delivery order; one that is missing is reported so.
     QList<DocumentResult> validateFolder(const QString &folder) const;
 

@@ -22,23 +22,28 @@ QByteArray journalFixture()
 
 // The journal fixture: two entries of 11 items, one of each kind but two payables' liquidations;
 // the item at place i (from 0) of its entry carries (i + 1) * 1250 + 0.50, a debit when i is even.
-// Read whole and in pieces of 7 bytes (every element then straddles a read), the figures and the
-// hash are the same.
-TEST(DeliveryFigures, CountsAndTotalsTheJournalWhateverTheReadSize)
+// Read alone or while it is validated, the figures and the hash are the same.
+TEST(DeliveryFigures, CountsAndTotalsTheJournalAsItIsValidated)
 {
     test::TempDir dir;
     const QString path = dir.filePath(QStringLiteral("LancamentosContabeis.xml"));
-    const QByteArray bytes = journalFixture();
+    const QByteArray bytes = journalFixture().replace("BASE", "http://www.tce.pi.gov.br");
     ASSERT_FALSE(bytes.isEmpty());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
     const auto value = [](qint64 place) { return (place + 1) * 125000 + 50; };
-    for (const qint64 chunk : {qint64(1) << 20, qint64(7)}) {
-        SCOPED_TRACE(chunk);
+    validation::SchemaValidator validator;
+    QString error;
+    ASSERT_TRUE(validator.open(QStringLiteral(ZOLT_SCHEMAS_DIR), &error)) << error.toStdString();
+    for (const validation::SchemaValidator *with : {&validator, (decltype(&validator))nullptr}) {
+        SCOPED_TRACE(with ? "validated" : "read only");
         DeliveryHeader header;
-        const DocumentFigures figures = DeliveryFigures::readDocument(path, &header, chunk);
+        validation::DocumentResult result;
+        const DocumentFigures figures = DeliveryFigures::readDocument(path, &header, with, &result);
+        if (with)
+            EXPECT_TRUE(result.valid()) << result.lines().join('\n').toStdString();
         EXPECT_TRUE(figures.readError.isEmpty()) << figures.readError.toStdString();
         EXPECT_EQ(figures.sha256,
                   QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -75,7 +80,7 @@ TEST(DeliveryFigures, TellsADocumentCutShort)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    const DocumentFigures figures = DeliveryFigures::readDocument(path, nullptr, 512);
+    const DocumentFigures figures = DeliveryFigures::readDocument(path, nullptr);
     EXPECT_TRUE(figures.present);
     EXPECT_FALSE(figures.readError.isEmpty());
     EXPECT_EQ(figures.records.value("LancamentoContabil"), 1);
