@@ -1,5 +1,6 @@
 #include "cli/GenerateCommand.h"
 
+#include "cli/BatchGeneration.h"
 #include "cli/CliPrompter.h"
 #include "cli/ExitCode.h"
 #include "cli/OptionParser.h"
@@ -76,7 +77,14 @@ QString help()
                "também "
                "durante uma consulta longa ou a espera por um registro bloqueado; nenhum arquivo "
                "fica "
-               "pela metade.\n\n") +
+               "pela metade.\n\n"
+               "Lote: --month 01-12 (ou uma lista, 01,03) e --entity 1,2,3 (ou all) geram "
+               "cada entidade e mês num processo próprio, os meses de cada entidade em ordem; "
+               "com várias entidades, cada uma em SAIDA/entidade-N/. Uma geração que falha não "
+               "interrompe as outras; no fim, uma tabela (entidade, mês, situação, erros, tempo) "
+               "e o código de saída da pior. As entidades vão uma após a outra; --jobs N roda N "
+               "ao mesmo tempo, mas duas gerações simultâneas disputam o banco do exercício "
+               "(esperas por bloqueio, numeração da conciliação).\n\n") +
            exitCodeHelp();
 }
 
@@ -332,6 +340,9 @@ int generate(const config::Workspace &workspace, Options &options, QTextStream &
 
 int GenerateCommand::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    // A range of months or several entities: one run per entity and month.
+    if (BatchGeneration::requested(arguments))
+        return BatchGeneration().run(arguments, out, err);
     OptionParser parser(name(), help());
     addOptions(parser);
     if (const auto early = parser.parse(arguments, out, err))
