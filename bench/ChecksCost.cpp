@@ -8,7 +8,7 @@
 #include "data/FirebirdEnvironment.h"
 #include "demo/DemoWorkspace.h"
 #include "sagres/CourtTables.h"
-#include "sagres/EntityFilter.h"
+#include "sagres/EntityScope.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/GenerationEnvironment.h"
 #include "sagres/GenerationRun.h"
@@ -105,11 +105,10 @@ double timeChecks(QSqlDatabase db, const sagres::GenerationInputs &inputs)
     sagres::PdfReportSink reports;
     sagres::SuiteLookup lookup(db);
     sagres::RunContext run;
-    run.month = inputs.month;
     run.exerciseYear = env.exerciseYear;
     run.entity = inputs.entity;
     run.unit = inputs.unit;
-    run.computePeriod();
+    run.period = *sagres::Period::fromText(inputs.month, run.yearNumber());
     sagres::ErrorLog log;
     sagres::CourtTables tables;
     sagres::CheckContext context{
@@ -119,10 +118,7 @@ double timeChecks(QSqlDatabase db, const sagres::GenerationInputs &inputs)
     double total = 0;
     for (int number = 2; number <= sagres::PreGenerationChecks::Last; ++number) {
         if (number == 16) {
-            const sagres::EntityFilter filter =
-                sagres::EntityFilter::compute(lookup, run.entity, run.unit, true);
-            run.FILTRO_EMPRESA = filter.FILTRO_EMPRESA;
-            run.FILTRO_EMPRESA_IN = filter.FILTRO_EMPRESA_IN;
+            run.entities = sagres::EntityScope::compute(lookup, run.entity, run.unit, true);
         }
         QElapsedTimer timer;
         timer.start();

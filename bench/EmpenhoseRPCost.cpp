@@ -9,7 +9,7 @@
 #include "data/FirebirdEnvironment.h"
 #include "demo/DemoWorkspace.h"
 #include "sagres/CourtTables.h"
-#include "sagres/EntityFilter.h"
+#include "sagres/EntityScope.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/LayoutRunner.h"
 #include "sagres/RunContext.h"
@@ -73,18 +73,14 @@ Measure build(QSqlDatabase db, const sagres::CourtTables &tables, const QString 
 {
     sagres::SuiteLookup lookup(db);
     sagres::RunContext context;
-    context.month = month;
     context.exerciseYear = lookup.scalar(QStringLiteral("SELECT MEXER FROM CADCLI")).toString();
     context.entity = QStringLiteral("1");
     context.entityName = QStringLiteral("PREFEITURA");
     context.unit = QStringLiteral("201034");
     context.cpfContador = QStringLiteral("111.444.777-35");
     context.cpfGestor = QStringLiteral("529.982.247-25");
-    context.computePeriod();
-    const sagres::EntityFilter filter =
-        sagres::EntityFilter::compute(lookup, context.entity, context.unit, true);
-    context.FILTRO_EMPRESA = filter.FILTRO_EMPRESA;
-    context.FILTRO_EMPRESA_IN = filter.FILTRO_EMPRESA_IN;
+    context.period = *sagres::Period::fromText(month, context.yearNumber());
+    context.entities = sagres::EntityScope::compute(lookup, context.entity, context.unit, true);
     context.TipoNEMPG = sagres::RunPreparation::numberingKind(lookup);
     context.CaminhoTXT = out + QLatin1Char('/');
 

@@ -11,7 +11,7 @@
 #include "sagres/CourtTables.h"
 #include "sagres/DiagnosticTrace.h"
 #include "sagres/DocumentWriter.h"
-#include "sagres/EntityFilter.h"
+#include "sagres/EntityScope.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/LayoutRunner.h"
 #include "sagres/RunContext.h"
@@ -53,7 +53,6 @@ void open(Workspace &w, const QString &month, const QString &entity, const QStri
     w.engine = cli::openPlanEngine(w.connection->database(), workspace);
     sagres::SuiteLookup lookup(w.connection->database());
     sagres::RunContext &run = w.run;
-    run.month = month;
     run.exerciseYear = lookup.scalar(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI")).toString();
     run.entity = entity;
     run.unit = lookup
@@ -63,10 +62,8 @@ void open(Workspace &w, const QString &month, const QString &entity, const QStri
     run.entityName = QStringLiteral("BENCHMARK");
     run.cpfContador = QStringLiteral("111.444.777-35");
     run.cpfGestor = QStringLiteral("529.982.247-25");
-    run.computePeriod();
-    const sagres::EntityFilter filter =
-        sagres::EntityFilter::compute(lookup, run.entity, run.unit, true);
-    run.FILTRO_EMPRESA = filter.FILTRO_EMPRESA;
+    run.period = *sagres::Period::fromText(month, run.yearNumber());
+    run.entities = sagres::EntityScope::compute(lookup, run.entity, run.unit, true);
     run.CaminhoTXT = out + QLatin1Char('/');
 }
 
@@ -83,8 +80,8 @@ qint64 floorRead(Workspace &w)
         QStringLiteral("SELECT A.SEQ_SAGRES, A.BALCO, A.CREDI, A.DEBIT, P.ESPECIFIC FROM "
                        "CONDIA_TCE A INNER JOIN CONPLA_TCE P ON P.BALCO = A.BALCO INNER JOIN "
                        "TABEMPRESA E ON E.EMPRESA = A.UG WHERE A.DATAE >= ") +
-            run.sDtIni + QStringLiteral(" AND A.DATAE <= ") + run.sDtFim +
-            run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
+            run.period.sqlFrom() + QStringLiteral(" AND A.DATAE <= ") + run.period.sqlTo() +
+            run.entities.conditionFor(QStringLiteral("E.EMPRESA")) +
             QStringLiteral(" ORDER BY A.SEQ_SAGRES, A.SEQUENCIA"),
         {}});
     QSqlRecord r;

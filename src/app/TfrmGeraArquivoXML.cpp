@@ -259,7 +259,7 @@ void TfrmGeraArquivoXML::formShow()
 void TfrmGeraArquivoXML::monthChanged()
 {
     // The separator line keeps the period of the month chosen before it.
-    if (auto period = GenerationForm::periodOf(m_cboMes->currentText(), m_year))
+    if (auto period = GenerationForm::periodOf(m_cboMes->currentText(), m_year.toInt()))
         m_period = period;
 }
 

@@ -76,7 +76,7 @@ public:
     bool isRunning() const;
     const sagres::GenerationRun &run() const { return *m_run; }
     std::optional<sagres::GenerationResult> lastResult() const { return m_lastResult; }
-    std::optional<sagres::GenerationForm::Period> period() const { return m_period; }
+    std::optional<sagres::Period> period() const { return m_period; }
     QString exerciseYear() const { return m_year; }
     // The upper panel's share of the splitter, as PNLERRO stores it (99: no error panel).
     int splitterPercent() const;
@@ -135,7 +135,7 @@ private:
     std::unique_ptr<sagres::GenerationRun> m_run;
     std::unique_ptr<QtRunMonitor> m_monitor;
     std::unique_ptr<ReportPreviewSink> m_reportSink;
-    std::optional<sagres::GenerationForm::Period> m_period;
+    std::optional<sagres::Period> m_period;
     std::optional<sagres::GenerationResult> m_lastResult;
     bool m_closeAfterRun = false;
     bool m_endProgramAfterRun = false;

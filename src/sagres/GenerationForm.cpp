@@ -1,6 +1,5 @@
 #include "sagres/GenerationForm.h"
 
-#include "sagres/RunContext.h"
 #include "sagres/RunPreparation.h"
 #include "shell/config/NativePath.h"
 
@@ -28,18 +27,12 @@ QString GenerationForm::monthOf(const QString &item)
     return ok && number >= 1 && number <= 14 ? month : QString();
 }
 
-std::optional<GenerationForm::Period> GenerationForm::periodOf(const QString &item,
-                                                               const QString &exerciseYear)
+std::optional<Period> GenerationForm::periodOf(const QString &item, int exerciseYear)
 {
     const QString month = monthOf(item);
     if (month.isEmpty())
         return std::nullopt;
-    // The run computes its period the same way; one rule for both.
-    RunContext run;
-    run.month = month;
-    run.exerciseYear = exerciseYear;
-    run.computePeriod();
-    return Period{run.DtIni, run.DtFim, run.sDtIni, run.sDtFim};
+    return Period::fromText(month, exerciseYear);
 }
 
 GenerationForm::EntityInputs GenerationForm::entityChosen(int empresa, const QString &name,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDate>
+#include "sagres/Period.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,15 +14,6 @@ namespace zolt::sagres {
 class GenerationForm
 {
 public:
-    // The first and last day of the chosen month, as dates and as quoted SQL literals.
-    struct Period
-    {
-        QDate DtIni;
-        QDate DtFim;
-        QString sDtIni;
-        QString sDtFim;
-    };
-
     // The entity picker's answer, applied to the window's inputs.
     struct EntityInputs
     {
@@ -44,7 +36,7 @@ public:
     // The month of an item (its first two characters); empty for the separator line.
     static QString monthOf(const QString &item);
     // The period of an item in the working year; none for the separator, which changes nothing.
-    static std::optional<Period> periodOf(const QString &item, const QString &exerciseYear);
+    static std::optional<Period> periodOf(const QString &item, int exerciseYear);
 
     static EntityInputs entityChosen(int empresa, const QString &name, const QString &courtCode,
                                      const QString &type, const QString &currentUnit);

@@ -6,7 +6,6 @@
 #include "data/TerminationRequest.h"
 #include "pcasp/PCASPError.h"
 #include "sagres/CorrectedReferences.h"
-#include "sagres/EntityFilter.h"
 #include "sagres/GenerationError.h"
 #include "sagres/GenerationParameters.h"
 #include "sagres/LayoutRunner.h"
@@ -181,8 +180,9 @@ void GenerationRun::loadContext(const GenerationInputs &inputs)
 {
     m_inputs = inputs;
     RunContext &c = m_context;
-    c.month = inputs.month.trimmed().left(2);
     c.exerciseYear = m_environment.exerciseYear;
+    // No month chosen: an empty period, and the first check stops the run.
+    c.period = Period::fromText(inputs.month, c.yearNumber()).value_or(Period());
     c.entity = inputs.entity.trimmed();
     c.entityName = inputs.entityName;
     c.unit = inputs.unit;
@@ -190,12 +190,7 @@ void GenerationRun::loadContext(const GenerationInputs &inputs)
     c.cpfGestor = inputs.cpfGestor;
     c.consolidated = inputs.consolidated;
     c.namespaceBase = m_environment.namespaceBase;
-    c.DtIni = c.DtFim = QDate();
-    c.sDtIni.clear();
-    c.sDtFim.clear();
-    c.computePeriod();
-    c.FILTRO_EMPRESA.clear();
-    c.FILTRO_EMPRESA_IN.clear();
+    c.entities = EntityScope();
     c.CaminhoTXT.clear();
     c.TipoNEMPG = QStringLiteral("P");
     c.zeros = QStringLiteral("000000");
@@ -223,12 +218,12 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     if (!verdict.goesOn())
         return Outcome::stopped(verdict, checks.stoppedAt());
     Outcome outcome;
-    if (!computeEntityFilter(outcome))
+    if (!computeEntityScope(outcome))
         return outcome;
     verdict = checks.runRange(16, 27);
     if (!verdict.goesOn())
         return Outcome::stopped(verdict, checks.stoppedAt());
-    if (m_context.isJanuary() && !confirmReferenceReset())
+    if (m_context.period.isJanuary() && !confirmReferenceReset())
         return {Outcome::Stopped, 0, InputField::None};
     snapshot->end();
     snapshot.reset();
@@ -254,13 +249,11 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
 
 // Step 6. A consolidated city hall whose typed managing unit has no entity would select
 // nothing and break every query of the run; the user is told instead.
-bool GenerationRun::computeEntityFilter(Outcome &outcome)
+bool GenerationRun::computeEntityScope(Outcome &outcome)
 {
-    const EntityFilter filter =
-        EntityFilter::compute(m_lookup, m_context.entity, m_context.unit, m_context.consolidated);
-    m_context.FILTRO_EMPRESA = filter.FILTRO_EMPRESA;
-    m_context.FILTRO_EMPRESA_IN = filter.FILTRO_EMPRESA_IN;
-    if (filter.unitHasEntities)
+    m_context.entities =
+        EntityScope::compute(m_lookup, m_context.entity, m_context.unit, m_context.consolidated);
+    if (!m_context.entities.selectsNothing())
         return true;
     m_prompter.message(QStringLiteral("Nenhuma Entidade Contábil Pertence à Unidade Gestora (") +
                            m_context.unit.trimmed() +
@@ -290,7 +283,7 @@ bool GenerationRun::confirmReferenceReset()
 void GenerationRun::prepareRunValues()
 {
     // A row another user holds may keep the stamping waiting: the window stays live meanwhile.
-    if (m_context.isJanuary()) {
+    if (m_context.period.isJanuary()) {
         m_statements->run([this] {
             RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear,
                                          m_environment.lockTimeoutSeconds);
@@ -308,8 +301,9 @@ bool GenerationRun::prepareOutput(Outcome &outcome)
     m_status.clear();
     m_context.Parar = false;
     m_context.zeros = QStringLiteral("000000");
-    m_monitor.runStarted(layoutCount(m_context.month));
-    m_context.CaminhoTXT = RunPreparation::monthFolder(m_inputs.basePath, m_context.month);
+    m_monitor.runStarted(layoutCount(m_context.period));
+    m_context.CaminhoTXT =
+        RunPreparation::monthFolder(m_inputs.basePath, m_context.period.monthText());
     RunPreparation::createFolder(m_context.CaminhoTXT);
     m_monitor.processEvents();
     if (!m_context.Parar)

@@ -65,7 +65,7 @@ public:
     void setPlanEngine(std::shared_ptr<const pcasp::IPCASP> engine);
 
     // The overall progress of a run: one part per layout, the header alone for 13 and 14.
-    static int layoutCount(const QString &month) { return month.toInt() > 12 ? 1 : 16; }
+    static int layoutCount(const Period &period) { return period.isClosing() ? 1 : 16; }
     // The month folder's documents, in the order they are built.
     static QStringList documentFiles();
 
@@ -74,7 +74,7 @@ private:
 
     void loadContext(const GenerationInputs &inputs);
     Outcome runSteps(PreGenerationChecks &checks);
-    bool computeEntityFilter(Outcome &outcome);
+    bool computeEntityScope(Outcome &outcome);
     bool confirmReferenceReset();
     void prepareRunValues();
     bool prepareOutput(Outcome &outcome);

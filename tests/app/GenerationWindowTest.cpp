@@ -176,8 +176,8 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
               QStringLiteral("S A G R E S  -  2016"));
     EXPECT_EQ(w->cboMesSAGRES()->currentText(), QStringLiteral("01 - Janeiro"));
     ASSERT_TRUE(w->period().has_value());
-    EXPECT_EQ(w->period()->sDtIni, QStringLiteral("'01.01.2016'"));
-    EXPECT_EQ(w->period()->DtIni, QDate(2016, 1, 2));
+    EXPECT_EQ(w->period()->sqlFrom(), QStringLiteral("'01.01.2016'"));
+    EXPECT_EQ(w->period()->firstDay(), QDate(2016, 1, 2));
     EXPECT_FALSE(w->errorPanelShown());
 
     // The entity through the real picker, shown over its backdrop.

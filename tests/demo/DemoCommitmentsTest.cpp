@@ -1,7 +1,7 @@
 #include "data/FirebirdConnection.h"
 #include "demo/DemoWorkspace.h"
 #include "sagres/CourtTables.h"
-#include "sagres/EntityFilter.h"
+#include "sagres/EntityScope.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/LayoutRunner.h"
 #include "sagres/RunContext.h"
@@ -35,13 +35,11 @@ Month commitmentsOf(const demo::DemoOptions &options, const QString &month, cons
     connection.open();
     sagres::SuiteLookup lookup(connection.database());
     sagres::RunContext run;
-    run.month = month;
     run.exerciseYear = QString::number(options.year);
     run.entity = QStringLiteral("1");
     run.unit = QStringLiteral("201034");
-    run.computePeriod();
-    run.FILTRO_EMPRESA =
-        sagres::EntityFilter::compute(lookup, run.entity, run.unit, true).FILTRO_EMPRESA;
+    run.period = *sagres::Period::fromText(month, run.yearNumber());
+    run.entities = sagres::EntityScope::compute(lookup, run.entity, run.unit, true);
     run.CaminhoTXT = out + QLatin1Char('/');
     sagres::CourtTables tables;
     EXPECT_TRUE(

@@ -267,9 +267,8 @@ TEST_F(RegistryTest, ChangesReachTheDeliveredLayouts)
 
     test::TempDir out;
     sagres::RunContext run;
-    run.month = QStringLiteral("03");
     run.exerciseYear = QStringLiteral("2014");
-    run.computePeriod();
+    run.period = *sagres::Period::fromText(QStringLiteral("03"), run.yearNumber());
     sagres::SqlQueryRunner queries(s_suite->db());
     sagres::ErrorLog log;
     sagres::StatusList status;

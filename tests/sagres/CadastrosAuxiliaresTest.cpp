@@ -87,14 +87,13 @@ protected:
     {
         test::TempDir out;
         RunContext context;
-        context.month = month;
         context.exerciseYear = year;
         context.unit = QStringLiteral("101");
         context.entityName = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE");
         context.cpfContador = QStringLiteral("111.222.333-44");
         context.cpfGestor = QStringLiteral("555.666.777-88");
         context.namespaceBase = QStringLiteral("http://court.test");
-        context.computePeriod();
+        context.period = *Period::fromText(month, context.yearNumber());
         context.CaminhoTXT = out.path();
 
         if (auto *canceller = dynamic_cast<CancelAt *>(watcher))

@@ -153,16 +153,15 @@ protected:
             EXPECT_TRUE(tables.loadRequired(tablesDir.path()).isEmpty());
         }
         RunContext context;
-        context.month = month;
         context.exerciseYear = year;
         context.unit = QStringLiteral("101");
         context.entityName = QStringLiteral("PREFEITURA");
         context.cpfContador = QStringLiteral("111.222.333-44");
         context.cpfGestor = QStringLiteral("555.666.777-88");
         context.namespaceBase = QStringLiteral("http://court.test");
-        context.FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1,2)) ");
+        context.entities = EntityScope::entities({1, 2});
         context.TipoNEMPG = numbering;
-        context.computePeriod();
+        context.period = *Period::fromText(month, context.yearNumber());
         context.CaminhoTXT = out.path();
 
         test::DocumentRun job(*s_suite, context);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using zolt::sagres::GenerationForm;
+using zolt::sagres::Period;
 
 TEST(GenerationForm, MonthListAndThePeriodOfEachItem)
 {
@@ -21,27 +22,17 @@ TEST(GenerationForm, MonthListAndThePeriodOfEachItem)
     {
         int item;
         const char *month;
-        QDate dtIni;
-        const char *sDtIni, *sDtFim;
-    } cases[] = {
-        {0, "01", {2016, 1, 2}, "'01.01.2016'", "'31.01.2016'"},
-        {1, "02", {2016, 2, 1}, "'01.02.2016'", "'29.02.2016'"},
-        {13, "13", {2016, 12, 31}, "'31.12.2016'", "'31.12.2016'"},
-        {14, "14", {2016, 12, 31}, "'31.12.2016'", "'31.12.2016'"},
-    };
+        int number;
+    } cases[] = {{0, "01", 1}, {1, "02", 2}, {13, "13", 13}, {14, "14", 14}};
     for (const auto &c : cases) {
         const QString item = items.at(c.item);
         EXPECT_EQ(GenerationForm::monthOf(item), QLatin1String(c.month)) << c.item;
-        const auto period = GenerationForm::periodOf(item, QStringLiteral("2016"));
-        ASSERT_TRUE(period.has_value()) << c.item;
-        EXPECT_EQ(period->DtIni, c.dtIni) << c.item;
-        EXPECT_EQ(period->sDtIni, QLatin1String(c.sDtIni)) << c.item;
-        EXPECT_EQ(period->sDtFim, QLatin1String(c.sDtFim)) << c.item;
+        EXPECT_EQ(GenerationForm::periodOf(item, 2016), Period::of(c.number, 2016)) << c.item;
     }
     // The separator line is no month: it changes nothing and a run with it asks for a month.
     EXPECT_TRUE(items.at(12).startsWith(QStringLiteral("====")));
     EXPECT_TRUE(GenerationForm::monthOf(items.at(12)).isEmpty());
-    EXPECT_FALSE(GenerationForm::periodOf(items.at(12), QStringLiteral("2016")).has_value());
+    EXPECT_FALSE(GenerationForm::periodOf(items.at(12), 2016).has_value());
 }
 
 TEST(GenerationForm, EntityPickerFillsUnitAndConsolidation)

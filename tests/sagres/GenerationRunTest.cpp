@@ -1,7 +1,7 @@
 #include "sagres/GenerationRun.h"
 
 #include "PiauiEngineStub.h"
-#include "sagres/EntityFilter.h"
+#include "sagres/EntityScope.h"
 #include "sagres/GenerationFixture.h"
 #include "sagres/GenerationParameters.h"
 #include "sagres/RunMonitor.h"
@@ -320,7 +320,7 @@ TEST_F(GenerationRunTest, FebruarySendsOnlyWhatWasInsertedInFebruary)
     EXPECT_TRUE(monitor.ended);
 
     const RunContext &run = lastRun().context();
-    EXPECT_EQ(run.FILTRO_EMPRESA_IN, "(1,3,7)");
+    EXPECT_EQ(run.entities, EntityScope::managingUnit({1, 3, 7}));
     EXPECT_EQ(run.TipoNEMPG, "P");
     EXPECT_EQ(run.defaultBankAccountType, "1"); // CLASSPI of the cash account, before 2015
     EXPECT_EQ(run.CaminhoTXT, QDir(folder_("out")).filePath("2") + '/');
@@ -414,34 +414,34 @@ TEST_F(GenerationRunTest, CancelLeavesNoDocument)
     EXPECT_TRUE(filesIn(monthFolder("2")).isEmpty());
 }
 
-TEST_F(GenerationRunTest, EntityFilterSelectsTheEntitiesOfTheRun)
+TEST_F(GenerationRunTest, EntityScopeSelectsTheEntitiesOfTheRun)
 {
     struct Case
     {
         const char *entity;
         const char *unit;
         bool consolidated;
-        const char *filter;
-        const char *in;
-        bool unitHasEntities;
+        EntityScope scope;
+        const char *condition; // on E.EMPRESA
     };
     const Case cases[] = {
-        {"1", "101", true, " AND (TABEMPRESA.EMPRESA IN (1,3,7) OR TABEMPRESA.EMPRESA IS NULL) ",
-         "(1,3,7)", true},
-        {"1", "101", false, " AND (TABEMPRESA.EMPRESA IN (0,1)) ", "", true},
-        {" 3 ", "101", true, " AND (TABEMPRESA.EMPRESA IN (3)) ", "", true},
-        {"9", "303", true, "", "", true},
-        {"1) OR (1=1", "101", true, "", "", true}, // never spliced
-        {"1", "10 1", true, " AND (TABEMPRESA.EMPRESA IN () OR TABEMPRESA.EMPRESA IS NULL) ", "()",
-         false},
+        {"1", "101", true, EntityScope::managingUnit({1, 3, 7}),
+         " AND (E.EMPRESA IN (1,3,7) OR E.EMPRESA IS NULL) "},
+        {"1", "101", false, EntityScope::entities({0, 1}), " AND (E.EMPRESA IN (0,1)) "},
+        {" 3 ", "101", true, EntityScope::entities({3}), " AND (E.EMPRESA IN (3)) "},
+        {"9", "303", true, EntityScope(), ""},
+        {"1) OR (1=1", "101", true, EntityScope(), ""}, // never spliced
+        {"1", "10 1", true, EntityScope::managingUnit({}),
+         " AND (E.EMPRESA IN () OR E.EMPRESA IS NULL) "},
     };
     const SuiteLookup lookup(env.database);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entity);
-        const EntityFilter f = EntityFilter::compute(lookup, c.entity, c.unit, c.consolidated);
-        EXPECT_EQ(f.FILTRO_EMPRESA, c.filter);
-        EXPECT_EQ(f.FILTRO_EMPRESA_IN, c.in);
-        EXPECT_EQ(f.unitHasEntities, c.unitHasEntities);
+        const EntityScope scope = EntityScope::compute(lookup, c.entity, c.unit, c.consolidated);
+        EXPECT_EQ(scope, c.scope);
+        EXPECT_EQ(scope.conditionFor(QStringLiteral("E.EMPRESA")), c.condition);
+        EXPECT_EQ(scope.selectsNothing(),
+                  c.scope.codes().isEmpty() && c.scope.kind() == EntityScope::Kind::ManagingUnit);
     }
 }
 

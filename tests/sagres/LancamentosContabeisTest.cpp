@@ -129,15 +129,14 @@ protected:
         }
         test::TempDir out;
         RunContext context;
-        context.month = month;
         context.exerciseYear = QStringLiteral("2015");
         context.unit = QStringLiteral("101");
         context.entityName = QStringLiteral("PREFEITURA");
         context.cpfContador = QStringLiteral("111.444.777-35");
         context.cpfGestor = QStringLiteral("529.982.247-25");
         context.namespaceBase = QStringLiteral("http://court.test");
-        context.FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1,3)) ");
-        context.computePeriod();
+        context.entities = EntityScope::entities({1, 3});
+        context.period = *Period::fromText(month, context.yearNumber());
         context.CaminhoTXT = out.path();
 
         util::DataPacket sources;

@@ -105,14 +105,13 @@ protected:
     {
         test::TempDir out;
         RunContext context;
-        context.month = QString::fromLatin1(month);
         context.exerciseYear = QString::fromLatin1(year);
         context.entity = QStringLiteral("1");
         context.unit = QStringLiteral("101");
         context.namespaceBase = QStringLiteral("http://court.test");
-        context.FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (0,1)) ");
+        context.entities = EntityScope::entities({0, 1});
         context.defaultBankAccountType = cashClass;
-        context.computePeriod();
+        context.period = *Period::fromText(QString::fromLatin1(month), context.yearNumber());
         context.CaminhoTXT = out.path();
 
         test::DocumentRun job(*s_suite, context);

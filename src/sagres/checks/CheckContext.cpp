@@ -54,7 +54,7 @@ void CheckContext::showReport(const report::ReportDocument &document) const
 
 QString CheckContext::monthFolder() const
 {
-    return RunPreparation::monthFolder(inputs.basePath, run.month);
+    return RunPreparation::monthFolder(inputs.basePath, run.period.monthText());
 }
 
 } // namespace zolt::sagres

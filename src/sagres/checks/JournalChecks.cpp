@@ -28,7 +28,7 @@ CheckVerdict JournalChecks::complete(const CheckContext &c)
 {
     const QDate last =
         c.lookup.scalar(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE")).toDate();
-    if (covers(last, c.run.monthNumber()))
+    if (covers(last, c.run.period.month()))
         return CheckVerdict::go();
     return c.stopBox(
         QStringLiteral("A data final informada para geração dos arquivos é maior que a ultima "
@@ -41,7 +41,7 @@ CheckVerdict JournalChecks::complete(const CheckContext &c)
 // December and the closing months are sent only after the journal's year-end entries.
 CheckVerdict JournalChecks::closed(const CheckContext &c)
 {
-    if (c.run.monthNumber() < 12)
+    if (c.run.period.month() < 12)
         return CheckVerdict::go();
     const QVariant found = c.lookup.scalar(
         QStringLiteral(
@@ -64,10 +64,10 @@ CheckVerdict JournalChecks::routineEntries(const CheckContext &c)
                        "AS TIPO, E.CODLO_TCE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE P ON "
                        "P.BALCO = A.BALCO INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG WHERE "
                        "A.DATAE + 0 BETWEEN ") +
-        c.run.sDtIni + QStringLiteral(" AND ") + c.run.sDtFim +
+        c.run.period.sqlFrom() + QStringLiteral(" AND ") + c.run.period.sqlTo() +
         QStringLiteral(" AND A.BALCO IS NOT NULL AND A.SEQ_SAGRES IS NULL") +
-        c.run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
-        entryTypeCondition(c.run.monthNumber());
+        c.run.entities.conditionFor(QStringLiteral("E.EMPRESA")) +
+        entryTypeCondition(c.run.period.month());
     if (c.lookup.rows(sql).isEmpty())
         return CheckVerdict::go();
     return c.stopBox(QStringLiteral("Existem Lançamentos de Rotina sem Identificação para o "

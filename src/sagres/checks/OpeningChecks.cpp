@@ -42,7 +42,7 @@ CheckVerdict OpeningChecks::revenueRelationship(const CheckContext &c)
 
 CheckVerdict OpeningChecks::bankAccountTypes(const CheckContext &c)
 {
-    if (!c.run.isJanuary() || VerificaContas::passes(c.lookup))
+    if (!c.run.period.isJanuary() || VerificaContas::passes(c.lookup))
         return CheckVerdict::go();
     return c.stopBox(
         QStringLiteral("Foi Encontrado Diferenças entre os Tipos de Contas Bancárias na Execução "
@@ -54,7 +54,7 @@ CheckVerdict OpeningChecks::bankAccountTypes(const CheckContext &c)
 
 CheckVerdict OpeningChecks::carriedOverUnits(const CheckContext &c)
 {
-    if (!c.run.isJanuary() || VerificaRP::passes(c.lookup))
+    if (!c.run.period.isJanuary() || VerificaRP::passes(c.lookup))
         return CheckVerdict::go();
     return c.stopBox(
         QStringLiteral("Foi Encontrado Diferença entre Unidades Orçamentárias de RP na Execução "

@@ -24,8 +24,8 @@ const QString kApportionMenu = QStringLiteral(
 
 QString period(const CheckContext &c, const QString &column)
 {
-    return QStringLiteral(" ") + column + QStringLiteral(" BETWEEN ") + c.run.sDtIni +
-           QStringLiteral(" AND ") + c.run.sDtFim + QStringLiteral(" ");
+    return QStringLiteral(" ") + column + QStringLiteral(" BETWEEN ") + c.run.period.sqlFrom() +
+           QStringLiteral(" AND ") + c.run.period.sqlTo() + QStringLiteral(" ");
 }
 
 // The "DIARIO TCE" dialog. Returns the verdict; alreadyDoneText is shown when the user says
@@ -56,7 +56,7 @@ CheckVerdict PaymentChecks::authorizers(const CheckContext &c)
         QStringLiteral("SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE FROM DESPES A INNER JOIN "
                        "DESDIS B ON B.FICHA = A.FICHA WHERE A.VADEM > 0 AND") +
         period(c, QStringLiteral("A.DATAE")) + QStringLiteral("AND B.EXTRA = 'N'") +
-        c.run.entityFilterFor(QStringLiteral("B.EMPRESA")) +
+        c.run.entities.conditionFor(QStringLiteral("B.EMPRESA")) +
         // Only units with more than one authorizer at all can have two at a date.
         QStringLiteral(" AND B.CODLO IN (SELECT Y.UNIDADE FROM TCEPI_ORDENADOR Y GROUP BY "
                        "Y.UNIDADE HAVING COUNT(*) > 1)") +
@@ -148,7 +148,7 @@ CheckVerdict PaymentChecks::chequesPerOrder(const CheckContext &c)
                        "= B.VINCODIGO WHERE") +
         period(c, QStringLiteral("A.DTLAN")) +
         QStringLiteral("AND B.VADEM > 0 AND A.CHEQN <> 'DESCONTO'") +
-        c.run.entityFilterFor(QStringLiteral("C.EMPRESA")) +
+        c.run.entities.conditionFor(QStringLiteral("C.EMPRESA")) +
         QStringLiteral(" GROUP BY C.CODLO, A.ORDPG, A.EMPRESA, A.NEMPG, A.NUMSUB, EXTRACT(YEAR "
                        "FROM A.DTLAN) HAVING COUNT(*) > 1 ORDER BY A.EMPRESA, A.ORDPG, A.NUMSUB");
     const QList<QVariantMap> rows = c.lookup.rows(sql);

@@ -16,7 +16,7 @@ using shell::MessageIcon;
 
 CheckVerdict UnitChecks::januaryDuplicates(const CheckContext &c)
 {
-    if (!c.run.isJanuary())
+    if (!c.run.period.isJanuary())
         return CheckVerdict::go();
     if (!DuplicatedUnits(c).UNIDADE_ORCAMENTARIA_DUPLICADA())
         return CheckVerdict::go();

@@ -22,9 +22,10 @@ const QString kWhere =
 std::optional<LayoutQuery> AgentePolitico::query(const RunContext &run) const
 {
     const QString filter =
-        run.isJanuary() ? QStringLiteral(" AND (DATA <= ") + run.sDtFim + QStringLiteral(")")
-                        : QStringLiteral(" AND (DATA >= ") + run.sDtIni +
-                              QStringLiteral(" AND DATA <= ") + run.sDtFim + QStringLiteral(")");
+        run.period.isJanuary()
+            ? QStringLiteral(" AND (DATA <= ") + run.period.sqlTo() + QStringLiteral(")")
+            : QStringLiteral(" AND (DATA >= ") + run.period.sqlFrom() +
+                  QStringLiteral(" AND DATA <= ") + run.period.sqlTo() + QStringLiteral(")");
     return LayoutQuery{
         QStringLiteral("SELECT CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, TIPO, DATA"
                        " FROM TCEPI_AGENTEPOLITICO WHERE (NOT TIPO IS NULL) ") +
@@ -34,7 +35,7 @@ std::optional<LayoutQuery> AgentePolitico::query(const RunContext &run) const
 
 void AgentePolitico::noRecords(LayoutScope &scope)
 {
-    if (!scope.run().isJanuary())
+    if (!scope.run().period.isJanuary())
         return;
     scope.error(11, kKind, QString(),
                 QStringLiteral("NENHUM AGENTE POLITICO CADASTRADO OU DATA NÃO INFORMADA!"), kWhere);

@@ -36,7 +36,7 @@ bool CadastroContas::checkCashAccounts(LayoutScope &scope, const StopQuestion &a
         QStringLiteral("SELECT DESCON.CONTA, DESCON.RECUR, DESCON.EMPRESA, DESCON.CLASSPI"
                        " FROM DESCON WHERE DESCON.BALCO_TCE LIKE '111110100%'"
                        " AND TRIM(DESCON.CLASSPI) <> '0'") +
-            run.entityFilterFor(QStringLiteral("DESCON.EMPRESA")),
+            run.entities.conditionFor(QStringLiteral("DESCON.EMPRESA")),
         {}};
     const bool from2015 = run.yearNumber() >= 2015;
     const bool classWrong = run.defaultBankAccountType.trimmed() != QLatin1String("1");
@@ -63,17 +63,17 @@ std::optional<LayoutQuery> CadastroContas::query(const RunContext &run) const
     QString sql = QStringLiteral("SELECT DESCON.CONTA, DESCON.BANCO, DESCON.AGENCIA, DESCON.RECUR,"
                                  " DESCON.BALCO_TCE, DESCON.EMPRESA, DESCON.CONTAC, DESCON.CLASSPI"
                                  " FROM DESCON WHERE DESCON.BALCO_TCE NOT LIKE '111110100%' ");
-    const QString period = QStringLiteral("DESCON.DT_INSERIR >= ") + run.sDtIni +
-                           QStringLiteral(" AND DESCON.DT_INSERIR<= ") + run.sDtFim;
-    if (!run.isJanuary())
+    const QString period = QStringLiteral("DESCON.DT_INSERIR >= ") + run.period.sqlFrom() +
+                           QStringLiteral(" AND DESCON.DT_INSERIR<= ") + run.period.sqlTo();
+    if (!run.period.isJanuary())
         sql += QStringLiteral("AND (") + period + QStringLiteral(")");
-    sql += run.entityFilterFor(QStringLiteral("DESCON.EMPRESA"));
+    sql += run.entities.conditionFor(QStringLiteral("DESCON.EMPRESA"));
     // One "CONTA CAIXA" stands for the entity's cash accounts: always in January, later only
     // when a cash account was inserted in the month.
     sql += QStringLiteral(" UNION SELECT '000000000000', '000', '000000', 'CONTA CAIXA',"
                           " '111110100', CAST(? AS INTEGER), '000000000000', '0'"
                           " FROM RDB$DATABASE");
-    if (!run.isJanuary()) {
+    if (!run.period.isJanuary()) {
         sql += QStringLiteral(" WHERE EXISTS (SELECT 1 FROM DESCON"
                               " WHERE DESCON.BALCO_TCE LIKE '111110100%' AND ") +
                period + QStringLiteral(")");

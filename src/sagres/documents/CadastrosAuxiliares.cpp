@@ -57,7 +57,7 @@ void CadastrosAuxiliares::Gera_CadastrosAuxiliares()
                    {QStringLiteral("tab"), QStringLiteral("tabelasInternas")}});
     PrestacaoContas::write(doc, run);
     // The closing movements (13, 14) deliver the header alone.
-    if (!run.isClosingMonth()) {
+    if (!run.period.isClosing()) {
         for (const std::unique_ptr<Layout> &layout : layouts(run, m_marks)) {
             if (auto *accounts = dynamic_cast<CadastroContas *>(layout.get())) {
                 LayoutScope scope(run, m_runner.errorLog(), m_runner.queries());

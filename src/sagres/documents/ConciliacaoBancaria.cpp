@@ -18,7 +18,7 @@ namespace zolt::sagres {
 
 std::optional<LayoutQuery> ConciliacaoBancaria::query(const RunContext &run) const
 {
-    return ConciliacaoItem::query(run, run.DtFim);
+    return ConciliacaoItem::query(run, run.period.lastDay());
 }
 
 // GRAVA_ConciliacaoBancaria's first steps: the last number used (the generator may lag behind
@@ -38,7 +38,7 @@ void ConciliacaoBancaria::prepare(LayoutScope &scope)
                             last.first().value(QStringLiteral("MAIOR")).toDouble());
     }
     bool januaryFirst = false;
-    if (!run.isJanuary()) {
+    if (!run.period.isJanuary()) {
         januaryFirst =
             scope
                 .select({QStringLiteral("SELECT FIRST 1 ID FROM SAGRES_CONCILIA"
@@ -46,7 +46,8 @@ void ConciliacaoBancaria::prepare(LayoutScope &scope)
                          {QStringLiteral("01.") + run.exerciseYear, run.entity.trimmed().toInt()}})
                 .isEmpty();
     }
-    m_marks.beginReconciliation(ConciliacaoItem::reference(run.DtFim), run.entity, januaryFirst);
+    m_marks.beginReconciliation(ConciliacaoItem::reference(run.period.lastDay()), run.entity,
+                                januaryFirst);
 }
 
 void ConciliacaoBancaria::noRecords(LayoutScope &scope)
@@ -60,7 +61,7 @@ void ConciliacaoBancaria::check(const QSqlRecord &r, LayoutScope &scope)
     const RunContext &run = scope.run();
     const QString kind = QStringLiteral("CONCILIAÇÃO BANCARIA");
     CutValues cut;
-    const ConciliacaoItem item = ConciliacaoItem::fromRecord(r, run, run.DtFim, &cut);
+    const ConciliacaoItem item = ConciliacaoItem::fromRecord(r, run, run.period.lastDay(), &cut);
     if (item.TIPOCONTA == QLatin1String("X")) {
         scope.error(7, kind, fields::text(r, "CONTA"), QStringLiteral("CLASSIF. PI NÃO INFORMADA"),
                     QStringLiteral("INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO"));
@@ -83,7 +84,7 @@ QString ConciliacaoBancaria::amount(const ConciliacaoItem &item)
 
 void ConciliacaoBancaria::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &run)
 {
-    ConciliacaoItem item = ConciliacaoItem::fromRecord(r, run, run.DtFim);
+    ConciliacaoItem item = ConciliacaoItem::fromRecord(r, run, run.period.lastDay());
     item.ID = ++m_lastId;
     m_marks.addReconciliation(item);
 

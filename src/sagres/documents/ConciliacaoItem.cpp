@@ -48,7 +48,7 @@ LayoutQuery ConciliacaoItem::query(const RunContext &run, const QDate &closing)
             date +
             QStringLiteral(") A JOIN DESCON B ON B.CONTA = A.CONTA"
                            " WHERE A.GRUPO <= 4 AND B.DT_INSERIR <= ") +
-            date + run.entityFilterFor(QStringLiteral("B.EMPRESA")) +
+            date + run.entities.conditionFor(QStringLiteral("B.EMPRESA")) +
             QStringLiteral(" ORDER BY 11, 12, 13 DESC"),
         {}};
 }

@@ -16,7 +16,7 @@ std::optional<LayoutQuery> Decretos::query(const RunContext &run) const
                        " COALESCE(CADDECRETO.LEI, (SELECT FIRST 1 PARAMORC.LEI FROM PARAMORC))"
                        " AS LEI, CADDECRETO.DTLAN, CADDECRETO.DATAPUB FROM CADDECRETO"
                        " WHERE CADDECRETO.DTLAN BETWEEN ") +
-            run.sDtIni + QStringLiteral(" AND ") + run.sDtFim,
+            run.period.sqlFrom() + QStringLiteral(" AND ") + run.period.sqlTo(),
         {}};
 }
 

@@ -46,9 +46,9 @@ const char *const kSelect =
 
 std::optional<LayoutQuery> Empenhos::query(const RunContext &run) const
 {
-    const QString sql =
-        QString::fromLatin1(kSelect).arg(QString::fromLatin1(kAuthorizer), run.sDtIni, run.sDtFim,
-                                         run.entityFilterFor(QStringLiteral("B.EMPRESA")));
+    const QString sql = QString::fromLatin1(kSelect).arg(
+        QString::fromLatin1(kAuthorizer), run.period.sqlFrom(), run.period.sqlTo(),
+        run.entities.conditionFor(QStringLiteral("B.EMPRESA")));
     return LayoutQuery{sql, {}};
 }
 
@@ -62,7 +62,8 @@ QString Empenhos::overlappingTerms(QueryRunner &queries, const RunContext &run)
                        " JOIN TCEPI_AGENTEPOLITICO G ON G.CODIGO = R.CODIGO_AG"
                        " WHERE R.UNIDADE = B.CODLO"
                        " AND A.DATAE BETWEEN R.DTINI AND COALESCE(R.DTFIM, A.DATAE)) > 1")
-            .arg(run.sDtIni, run.sDtFim, run.entityFilterFor(QStringLiteral("B.EMPRESA")));
+            .arg(run.period.sqlFrom(), run.period.sqlTo(),
+                 run.entities.conditionFor(QStringLiteral("B.EMPRESA")));
     const QList<QSqlRecord> rows = queries.select(LayoutQuery{sql, {}});
     if (rows.isEmpty())
         return QString();

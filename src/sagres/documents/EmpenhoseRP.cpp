@@ -38,7 +38,7 @@ void EmpenhoseRP::Gera_EmpenhoseRP()
                    {QStringLiteral("aux"), QStringLiteral("cadastrosAuxiliares")}});
     PrestacaoContas::write(doc, run, QStringLiteral("aux"));
     // The closing movements (13, 14) deliver the header alone.
-    if (!run.isClosingMonth()) {
+    if (!run.period.isClosing()) {
         for (const std::unique_ptr<Layout> &layout : layouts(m_tables)) {
             try {
                 m_runner.run(*layout, documentName(), doc);

@@ -60,9 +60,9 @@ LayoutQuery FornecedorRegistro::query(const RunContext &run)
         QStringLiteral("SELECT") + columns +
         QStringLiteral("FROM (SELECT DISTINCT E.CODIF FROM DESPES E"
                        " JOIN DESDIS D ON D.FICHA = E.FICHA WHERE E.DATAE <= ") +
-        run.sDtFim +
+        run.period.sqlTo() +
         QStringLiteral(" AND (D.EXTRA = 'N' OR D.BALCO LIKE '3211%') AND E.VADEM <> 0") +
-        run.entityFilterFor(QStringLiteral("D.EMPRESA")) +
+        run.entities.conditionFor(QStringLiteral("D.EMPRESA")) +
         QStringLiteral(") K JOIN DESFOR A ON A.CODIF = K.CODIF"
                        " WHERE (A.CODTIP IN ('01', '02') OR NOT EXISTS (SELECT 1 FROM DESPES P"
                        " JOIN DESDIS Q ON Q.FICHA = P.FICHA WHERE P.CODIF = A.CODIF"
@@ -71,12 +71,12 @@ LayoutQuery FornecedorRegistro::query(const RunContext &run)
         columns +
         QStringLiteral("FROM (SELECT DISTINCT E.FORN_IDENT FROM CONDIA_TCE E"
                        " WHERE E.DATAE BETWEEN ") +
-        run.sDtIni + QStringLiteral(" AND ") + run.sDtFim +
-        run.entityFilterFor(QStringLiteral("E.UG")) +
+        run.period.sqlFrom() + QStringLiteral(" AND ") + run.period.sqlTo() +
+        run.entities.conditionFor(QStringLiteral("E.UG")) +
         QStringLiteral(") K JOIN DESFOR A ON A.AUDESP_NUMERO = K.FORN_IDENT"
                        " WHERE A.INSMF IS NOT NULL AND A.INSMF <> ''");
     QVariantList values;
-    if (run.isJanuary()) {
+    if (run.period.isJanuary()) {
         sql += QStringLiteral(
             " UNION SELECT '00.000.000/0000-00', 'FOLHA DE PAGAMENTO', 0,"
             " COALESCE(T.ENDERECO, 'SEM ENDERECO'), '000', COALESCE(T.BAIRRO, 'SEM BAIRRO'),"

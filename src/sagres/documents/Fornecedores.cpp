@@ -22,15 +22,15 @@ void Fornecedores::prepare(LayoutScope &scope)
         return;
     m_prepared = true;
     const RunContext &run = scope.run();
-    const QString reference = ConciliacaoItem::reference(run.DtFim);
-    if (!run.isJanuary()) {
+    const QString reference = ConciliacaoItem::reference(run.period.lastDay());
+    if (!run.period.isJanuary()) {
         // January's run empties the record; later months skip what other months recorded.
         for (const QSqlRecord &r :
              scope.select({QStringLiteral("SELECT CPFCNPJ FROM SAGRES_FORNECEDOR WHERE REF <> ?"),
                            {reference}}))
             m_sent.insert(fields::text(r, "CPFCNPJ"));
     }
-    m_marks.beginSuppliers(reference, run.isJanuary());
+    m_marks.beginSuppliers(reference, run.period.isJanuary());
     FornecedorRegistro::checkRegister(scope);
 }
 

@@ -11,10 +11,10 @@ namespace zolt::sagres {
 // condition (" AND (" or " WHERE ("). The period literals are made by the run, never typed.
 inline QString FILTRA_DATA(const RunContext &run, const QString &lead, const QString &column)
 {
-    if (run.isJanuary())
+    if (run.period.isJanuary())
         return QString();
-    return lead + column + QStringLiteral(" >= ") + run.sDtIni + QStringLiteral(" AND ") + column +
-           QStringLiteral("<= ") + run.sDtFim + QStringLiteral(")");
+    return lead + column + QStringLiteral(" >= ") + run.period.sqlFrom() + QStringLiteral(" AND ") +
+           column + QStringLiteral("<= ") + run.period.sqlTo() + QStringLiteral(")");
 }
 
 } // namespace zolt::sagres

@@ -30,21 +30,10 @@ namespace {
 const QString kEntryElement = QStringLiteral("LancamentoContabil");
 const QString kItemElement = QStringLiteral("LancamentoContabilItem");
 
-// A period bound ('01.01.2016') as a date literal: compared with a date column, a text literal
-// is turned into a date again for every line.
-QString dateLiteral(const QString &quoted)
-{
-    const QDate date =
-        QDate::fromString(quoted.mid(1, quoted.size() - 2), QStringLiteral("dd.MM.yyyy"));
-    if (!quoted.startsWith(QLatin1Char('\'')) || !date.isValid())
-        return quoted;
-    return QStringLiteral("DATE '%1'").arg(date.toString(Qt::ISODate));
-}
-
 QString dateRange(const RunContext &run, const QString &alias)
 {
     return QStringLiteral("(%1.DATAE >= %2 AND %1.DATAE <= %3)")
-        .arg(alias, dateLiteral(run.sDtIni), dateLiteral(run.sDtFim));
+        .arg(alias, run.period.sqlDateFrom(), run.period.sqlDateTo());
 }
 
 } // namespace
@@ -57,12 +46,11 @@ LancamentosContabeis::LancamentosContabeis(LayoutRunner &runner, const pcasp::IP
 {
 }
 
-QString LancamentosContabeis::entryTypeFilter(const QString &month)
+QString LancamentosContabeis::entryTypeFilter(const Period &period)
 {
-    const QString code = month.left(2);
-    if (code == QLatin1String("13"))
+    if (period.month() == 13)
         return QStringLiteral(" AND (A.IE IN(32,33)) ");
-    if (code == QLatin1String("14"))
+    if (period.month() == 14)
         return QStringLiteral(" AND (A.IE = 34) ");
     // The months' types are nearly the whole year's journal: reading the type's index for them
     // would cost more than it narrows, so the condition is written so the engine does not.
@@ -113,12 +101,13 @@ void LancamentosContabeis::Gera_LancamentosContabeis()
 std::unique_ptr<RowCursor> LancamentosContabeis::openHistories()
 {
     const RunContext &run = m_runner.context();
-    return m_runner.queries().openAhead(LayoutQuery{
-        QStringLiteral("SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI FROM CONDIA_TCE D WHERE "
-                       "D.SEQ_SAGRES IS NOT NULL AND ") +
-            dateRange(run, QStringLiteral("D")) + run.entityFilterFor(QStringLiteral("D.UG")) +
-            QStringLiteral(" ORDER BY D.SEQ_SAGRES"),
-        {}});
+    return m_runner.queries().openAhead(
+        LayoutQuery{QStringLiteral("SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI FROM CONDIA_TCE D WHERE "
+                                   "D.SEQ_SAGRES IS NOT NULL AND ") +
+                        dateRange(run, QStringLiteral("D")) +
+                        run.entities.conditionFor(QStringLiteral("D.UG")) +
+                        QStringLiteral(" ORDER BY D.SEQ_SAGRES"),
+                    {}});
 }
 
 void LancamentosContabeis::loadHistories(RowCursor &rows)
@@ -155,7 +144,7 @@ std::unique_ptr<RowCursor> LancamentosContabeis::openNonZeroEntries()
             "BALCO, SUM(A.CREDI-A.DEBIT) AS VALOR FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON "
             "E.EMPRESA = A.UG WHERE ") +
             dateRange(run, QStringLiteral("A")) + QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL") +
-            run.entityFilterFor(QStringLiteral("A.UG")) +
+            run.entities.conditionFor(QStringLiteral("A.UG")) +
             QStringLiteral(
                 " GROUP BY 1,2,3 HAVING CAST(SUM(A.CREDI-A.DEBIT) AS NUMERIC(14,2)) <> 0) N"),
         {}});
@@ -198,7 +187,7 @@ std::unique_ptr<RowCursor> LancamentosContabeis::openEntries()
                            "A.BALCO INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG WHERE ") +
             dateRange(run, QStringLiteral("A")) +
             QStringLiteral(" AND A.BALCO IS NOT NULL AND A.SEQ_SAGRES IS NOT NULL") +
-            entryTypeFilter(run.month) + run.entityFilterFor(QStringLiteral("E.EMPRESA")) +
+            entryTypeFilter(run.period) + run.entities.conditionFor(QStringLiteral("E.EMPRESA")) +
             QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY A.SEQ_SAGRES"),
         {}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sagres/Period.h"
 #include "sagres/documents/EntryItemSource.h"
 
 #include <QDate>
@@ -44,7 +45,7 @@ public:
     void Gera_LancamentosContabeis();
 
     // The entry-type condition of the month: closing entries in 13 and 14, the others before.
-    static QString entryTypeFilter(const QString &month);
+    static QString entryTypeFilter(const Period &period);
 
 private:
     struct Entry

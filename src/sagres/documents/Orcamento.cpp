@@ -86,7 +86,7 @@ void lawNumber(DocumentWriter &doc, const QString &element, const QString &law, 
 
 std::optional<LayoutQuery> Orcamento::query(const RunContext &run) const
 {
-    if (!run.isJanuary())
+    if (!run.period.isJanuary())
         return std::nullopt;
     return LayoutQuery{QString::fromLatin1(kSql), {}};
 }

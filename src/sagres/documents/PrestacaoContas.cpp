@@ -6,6 +6,15 @@
 
 namespace zolt::sagres {
 
+namespace {
+
+QString twoDigits(int day)
+{
+    return QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
 void PrestacaoContas::write(DocumentWriter &doc, const RunContext &run, const QString &childPrefix)
 {
     const QString p = childPrefix.isEmpty() ? QString() : childPrefix + QLatin1Char(':');
@@ -15,11 +24,13 @@ void PrestacaoContas::write(DocumentWriter &doc, const RunContext &run, const QS
     doc.textElement(p + QStringLiteral("cpfContador"), util::SO_NUMEROS(run.cpfContador));
     doc.textElement(p + QStringLiteral("cpfGestor"), util::SO_NUMEROS(run.cpfGestor));
     doc.textElement(p + QStringLiteral("anoReferencia"), run.exerciseYear);
-    doc.textElement(p + QStringLiteral("mesReferencia"), run.month.left(2));
+    doc.textElement(p + QStringLiteral("mesReferencia"), run.period.monthText());
     doc.textElement(p + QStringLiteral("versaoXml"), QStringLiteral("0"));
-    // The days come from the quoted literals: '01.03.2014' -> "01".
-    doc.textElement(p + QStringLiteral("diaInicPresContas"), run.sDtIni.mid(1, 2));
-    doc.textElement(p + QStringLiteral("diaFinaPresContas"), run.sDtFim.mid(1, 2));
+    // The days the statements read: January starts on the 1st here too.
+    doc.textElement(p + QStringLiteral("diaInicPresContas"),
+                    twoDigits(run.period.lowerBound().day()));
+    doc.textElement(p + QStringLiteral("diaFinaPresContas"),
+                    twoDigits(run.period.upperBound().day()));
     doc.endElement();
 }
 

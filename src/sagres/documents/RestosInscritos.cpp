@@ -29,9 +29,9 @@ const QString kWhereExpense =
 
 std::optional<LayoutQuery> RestosInscritos::query(const RunContext &run) const
 {
-    if (run.monthNumber() == 12)
+    if (run.period.month() == 12)
         return LayoutQuery{RestosInscritosQuery::december(run), {}};
-    if (run.isJanuary())
+    if (run.period.isJanuary())
         return LayoutQuery{RestosInscritosQuery::january(run), {}};
     return std::nullopt;
 }

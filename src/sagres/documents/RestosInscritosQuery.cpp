@@ -95,7 +95,7 @@ QString withAuthorizer(const RunContext &run, const QStringList &kinds)
                           " AND COALESCE(R.DTFIM, CAST(%1 AS DATE))"
                           " ORDER BY R.DTINI, R.CODIGO) AS AG_CPF"
                           " FROM (%2) U ORDER BY %3")
-        .arg(run.sDtIni, kinds.join(QStringLiteral(" UNION ALL ")), order);
+        .arg(run.period.sqlFrom(), kinds.join(QStringLiteral(" UNION ALL ")), order);
 }
 
 } // namespace
@@ -140,7 +140,7 @@ QString december(const RunContext &run)
                        " OR (K.TIPORP = '2' AND Z.NPROCESSADO > 0 AND NOT %4)"
                        " OR (K.TIPORP = '3' AND Z.NPROCESSADO > 0 AND %4)) %5")
             .arg(endOfYear, catec, QString::number(run.yearNumber()), set,
-                 run.entityFilterFor(QStringLiteral("B.EMPRESA")));
+                 run.entities.conditionFor(QStringLiteral("B.EMPRESA")));
     return withAuthorizer(run, {grouped(select)});
 }
 
@@ -167,7 +167,7 @@ QString january(const RunContext &run)
     const QString head = QStringLiteral("SELECT ") +
                          columns(QStringLiteral("A.CODLO_ANT"), QStringLiteral("A.CFPRO_ANT"),
                                  QStringLiteral("A.CATEC_ANT"), QStringLiteral("A.FRG"));
-    const QString filter = run.entityFilterFor(QStringLiteral("B.EMPRESA"));
+    const QString filter = run.entities.conditionFor(QStringLiteral("B.EMPRESA"));
     const QString set = personnelSet(QStringLiteral("A.CATEC_ANT"));
     const QString recent = QStringLiteral("A.DATAE >= '01.01.2013'");
     return withAuthorizer(

@@ -34,8 +34,8 @@ std::optional<LayoutQuery> Retencao::query(const RunContext &run) const
                        " JOIN ORDPAG P ON P.ORDPG = O.ORDPG"
                        " WHERE A.DTLAN BETWEEN %3 AND %4 %5 AND C.EXTRA = 'N'"
                        " GROUP BY C.CODLO, B.NEMPG, %1, %2")
-            .arg(document, kind, run.sDtIni, run.sDtFim,
-                 run.entityFilterFor(QStringLiteral("C.EMPRESA")));
+            .arg(document, kind, run.period.sqlFrom(), run.period.sqlTo(),
+                 run.entities.conditionFor(QStringLiteral("C.EMPRESA")));
     return LayoutQuery{sql, {}};
 }
 

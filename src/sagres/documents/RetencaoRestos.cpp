@@ -24,7 +24,8 @@ QString from2015(const RunContext &run)
                           " JOIN SUBORD O ON O.PKEMP = A.PKEMP AND O.NUMSUB = A.NUMSUB"
                           " WHERE A.DTLAN BETWEEN %2 AND %3 %4 AND C.BALCO LIKE '3211%'"
                           " GROUP BY B.CODLO_ANT, B.NEMPG, O.NUMSUB, B.DATAE, %1")
-        .arg(kind, run.sDtIni, run.sDtFim, run.entityFilterFor(QStringLiteral("C.EMPRESA")));
+        .arg(kind, run.period.sqlFrom(), run.period.sqlTo(),
+             run.entities.conditionFor(QStringLiteral("C.EMPRESA")));
 }
 
 // Up to 2014: per commitment. The document is the discount line of the payment's
@@ -48,7 +49,8 @@ QString upTo2014(const RunContext &run)
                "  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA"
                "  WHERE A.DTLAN BETWEEN %2 AND %3 %4 AND C.BALCO LIKE '3211%'"
                "  GROUP BY B.CODLO_ANT, B.NEMPG, A.PKEMP, B.DATAE) X")
-        .arg(kind, run.sDtIni, run.sDtFim, run.entityFilterFor(QStringLiteral("C.EMPRESA")));
+        .arg(kind, run.period.sqlFrom(), run.period.sqlTo(),
+             run.entities.conditionFor(QStringLiteral("C.EMPRESA")));
 }
 
 } // namespace

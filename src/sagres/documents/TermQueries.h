@@ -13,7 +13,7 @@ namespace terms {
 // that starts in March of another year also counts in March. A number made by the run.
 inline QString month(const RunContext &run)
 {
-    return QString::number(run.sDtIni.mid(4, 2).toInt());
+    return QString::number(run.period.calendarMonth());
 }
 
 inline QString monthOf(const QString &column, const RunContext &run)

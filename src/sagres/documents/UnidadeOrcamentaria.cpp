@@ -49,7 +49,7 @@ std::optional<LayoutQuery> UnidadeOrcamentaria::query(const RunContext &run) con
         filter +
         // Units of payables still open at the start of the month.
         QStringLiteral(" UNION SELECT P.CODLO_ANT AS UNIDADE,") + columns +
-        QStringLiteral("FROM CALCULA_APAGAR(") + run.sDtIni +
+        QStringLiteral("FROM CALCULA_APAGAR(") + run.period.sqlFrom() +
         QStringLiteral(") C JOIN DESDIS D ON D.FICHA = C.FICHA"
                        " JOIN DESPES P ON P.PKEMP = C.PKEMP"
                        " LEFT JOIN TABUNIDADE T ON T.CODLO = P.CODLO_ANT"
@@ -58,7 +58,7 @@ std::optional<LayoutQuery> UnidadeOrcamentaria::query(const RunContext &run) con
         QStringLiteral(" WHERE D.BALCO LIKE '3211%' AND C.VADEM > 0 AND P.CODLO_ANT IS NOT NULL"
                        " AND P.CODLO_ANT <> ''") +
         filter;
-    if (run.isJanuary()) {
+    if (run.period.isJanuary()) {
         // The entities' own units, when they have a manager.
         sql += QStringLiteral(" UNION SELECT E.CODLO_TCE AS UNIDADE,") + columns +
                QStringLiteral("FROM TABEMPRESA E LEFT JOIN TABUNIDADE T ON T.CODLO = E.CODLO_TCE"

@@ -29,7 +29,7 @@ std::optional<LayoutQuery> UnidadeOrcamentaria2015::query(const RunContext &run)
                        " WHERE E.EMPRESA IS NOT NULL AND P.CODLO_ANT IS NOT NULL"
                        " AND P.CODLO_ANT <> ''") +
         filter + QStringLiteral(" UNION SELECT P.CODLO_ANT AS UNIDADE,") + name +
-        QStringLiteral("FROM CALCULA_APAGAR(") + run.sDtIni +
+        QStringLiteral("FROM CALCULA_APAGAR(") + run.period.sqlFrom() +
         QStringLiteral(") C JOIN DESDIS D ON D.FICHA = C.FICHA"
                        " JOIN DESPES P ON P.PKEMP = C.PKEMP"
                        " LEFT JOIN TABUNIDADE T ON T.CODLO = P.CODLO_ANT"
@@ -37,7 +37,7 @@ std::optional<LayoutQuery> UnidadeOrcamentaria2015::query(const RunContext &run)
                        " WHERE D.BALCO LIKE '3211%' AND C.VADEM > 0 AND P.CODLO_ANT IS NOT NULL"
                        " AND P.CODLO_ANT <> ''") +
         filter;
-    if (run.isJanuary()) {
+    if (run.period.isJanuary()) {
         sql += QStringLiteral(" UNION SELECT E.CODLO_TCE AS UNIDADE,") + name +
                QStringLiteral("FROM TABEMPRESA E LEFT JOIN TABUNIDADE T ON T.CODLO = E.CODLO_TCE"
                               " WHERE E.CODLO_TCE IS NOT NULL AND E.CODLO_TCE <> ''");

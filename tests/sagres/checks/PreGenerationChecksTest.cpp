@@ -706,10 +706,9 @@ TEST_F(PreGenerationChecksTest, JanuaryOpeningEntriesAgainstTheRegisters)
         for (const QString &statement : c.sql)
             lookup.execute(statement);
         RunContext run;
-        run.month = QString::fromLatin1(c.month);
         run.exerciseYear = QStringLiteral("2014");
-        run.computePeriod();
-        inputs.month = run.month;
+        run.period = *Period::fromText(QString::fromLatin1(c.month), run.yearNumber());
+        inputs.month = QString::fromLatin1(c.month);
         CourtTables tables;
         CheckContext context{inputs, env, run, lookup, prompter, log, tables, &sink};
         const CheckVerdict verdict = PreGenerationChecks(context).run(c.check);
