@@ -1,22 +1,13 @@
 #include "app/QtRunMonitor.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QWidget>
 
 namespace zolt::app {
 
 QtRunMonitor::QtRunMonitor(QProgressBar *all, QProgressBar *part, QLabel *title)
     : m_all(all), m_part(part), m_title(title)
 {
-}
-
-void QtRunMonitor::errorLogReset()
-{
-    if (m_onLogReset)
-        m_onLogReset();
 }
 
 namespace {
@@ -44,16 +35,12 @@ void QtRunMonitor::runStarted(int layouts)
 {
     m_pending = Shown{qMax(1, layouts), 0, 1, 0, QString()};
     showIfDue(true);
-    if (m_onStarted)
-        m_onStarted();
 }
 
 void QtRunMonitor::runEnded()
 {
     m_pending = Shown{};
     showIfDue(true);
-    if (m_onEnded)
-        m_onEnded();
 }
 
 void QtRunMonitor::layoutTitle(const QString &title)
@@ -81,61 +68,6 @@ void QtRunMonitor::layoutDone()
     if (m_pending.all < m_pending.allMax)
         ++m_pending.all;
     showIfDue();
-}
-
-namespace {
-
-// Drops user input meant for widgets outside the scope.
-class InputScopeFilter : public QObject
-{
-public:
-    explicit InputScopeFilter(QWidget *scope) : m_scope(scope) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel: {
-            auto *widget = qobject_cast<QWidget *>(watched);
-            return widget && widget != m_scope && !m_scope->isAncestorOf(widget);
-        }
-        case QEvent::Shortcut: {
-            // A menu's shortcut goes to its action, which is no widget of the scope.
-            auto *widget = qobject_cast<QWidget *>(watched);
-            return !widget || (widget != m_scope && !m_scope->isAncestorOf(widget));
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    QWidget *m_scope;
-};
-
-} // namespace
-
-void QtRunMonitor::statementPending()
-{
-    if (!m_scope) {
-        processEvents();
-        return;
-    }
-    InputScopeFilter filter(m_scope);
-    QCoreApplication::instance()->installEventFilter(&filter);
-    processEvents();
-    QCoreApplication::instance()->removeEventFilter(&filter);
-}
-
-void QtRunMonitor::processEvents()
-{
-    showIfDue();
-    QCoreApplication::processEvents();
 }
 
 } // namespace zolt::app

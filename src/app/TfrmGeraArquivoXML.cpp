@@ -16,7 +16,7 @@
 #include "sagres/EntitySearch.h"
 #include "sagres/GenerationError.h"
 #include "sagres/GenerationParameters.h"
-#include "sagres/GenerationRun.h"
+#include "sagres/GenerationWorker.h"
 #include "sagres/RunSetup.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigLocator.h"
@@ -78,17 +78,15 @@ TfrmGeraArquivoXML::TfrmGeraArquivoXML(data::Tdm &tdm, const config::Workspace &
     setWindowTitle(QStringLiteral("Gerar Arquivos"));
     QWidget *progress = buildProgress();
     m_monitor = std::make_unique<QtRunMonitor>(m_gTodos, m_gParte, m_lblStatus);
-    m_monitor->setOnRunStarted([this] { prepareForRun(); });
-    m_monitor->setOnRunEnded([this] { runEnded(); });
-    m_monitor->setOnErrorLogReset([this] { errorLogReset(); });
-    m_monitor->setInputScope(this);
     m_year = sagres::RunSetup::exerciseYear(m_tdm.Conexao(), m_tdm.workingYear());
     sagres::GenerationEnvironment environment =
-        sagres::GenerationEnvironment::fromWorkspace(workspace, m_tdm.Conexao(), m_year);
+        sagres::GenerationEnvironment::fromWorkspace(workspace, QSqlDatabase(), m_year);
     environment.PCASP_OBJ = planEngine();
-    m_run = std::make_unique<sagres::GenerationRun>(std::move(environment), m_prompter, *m_monitor);
+    m_run = std::make_unique<sagres::GenerationWorker>(std::move(environment),
+                                                       m_tdm.suiteConnectionOpener(), m_prompter);
     m_reportSink = std::make_unique<ReportPreviewSink>(m_prompter, this);
     m_run->setReportSink(m_reportSink.get());
+    connectRun();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildTitle());
@@ -325,18 +323,44 @@ void TfrmGeraArquivoXML::gerarArquivos()
         return;
     // Only "Cancelar" may reach a run: the inputs it was started with stay as they are.
     m_btnGeraArq->setEnabled(false);
+    m_btnVisualizar->setEnabled(false);
     setInputsEnabled(false);
-    // The data module's connection of now: a reconnection since the window opened reaches it.
-    m_run->setDatabase(m_tdm.Conexao());
+    // The run opens its own connection on its thread, to the data module's database of now: a
+    // reconnection since the window opened reaches it.
+    m_run->setConnectionOpener(m_tdm.suiteConnectionOpener());
     m_run->setPlanEngine(planEngine());
-    const GenerationResult result = m_run->run(currentInputs());
-    finishRun(result);
+    m_run->start(currentInputs());
 }
 
 void TfrmGeraArquivoXML::cancelar()
 {
     if (isRunning())
         m_run->cancel();
+}
+
+void TfrmGeraArquivoXML::connectRun()
+{
+    using sagres::GenerationWorker;
+    QtRunMonitor *bars = m_monitor.get();
+    connect(m_run.get(), &GenerationWorker::errorLogReset, this, [this] { errorLogReset(); });
+    connect(m_run.get(), &GenerationWorker::runStarted, this, [this, bars](int layouts) {
+        bars->runStarted(layouts);
+        prepareForRun();
+    });
+    connect(m_run.get(), &GenerationWorker::runEnded, this, [this, bars] {
+        bars->runEnded();
+        runEnded();
+    });
+    connect(m_run.get(), &GenerationWorker::layoutTitle, this,
+            [bars](const QString &title) { bars->layoutTitle(title); });
+    connect(m_run.get(), &GenerationWorker::recordsStarted, this,
+            [bars](int total) { bars->recordsStarted(total); });
+    connect(m_run.get(), &GenerationWorker::recordsDone, this,
+            [bars](int done) { bars->recordsDone(done); });
+    connect(m_run.get(), &GenerationWorker::layoutDone, this, [bars] { bars->layoutDone(); });
+    connect(m_run.get(), &GenerationWorker::finished, this,
+            ErrorBoundary::guard(
+                [this](const sagres::GenerationResult &result) { finishRun(result); }));
 }
 
 // The checks are about to run on an emptied log: the status list gets the whole height again,
@@ -532,8 +556,8 @@ bool TfrmGeraArquivoXML::eventFilter(QObject *watched, QEvent *event)
 void TfrmGeraArquivoXML::closeEvent(QCloseEvent *event)
 {
     if (isRunning()) {
-        // The run is still on the stack below this event: it stops at its next record, and
-        // the window closes when it has unwound.
+        // The run stops at its next record (or its statement is stopped), and the window closes
+        // when it has ended.
         m_run->cancel();
         m_closeAfterRun = true;
         event->ignore();

@@ -30,7 +30,7 @@ class Tdm;
 }
 namespace zolt::sagres {
 struct EntityChoice;
-class GenerationRun;
+class GenerationWorker;
 } // namespace zolt::sagres
 namespace zolt::shell {
 class Prompter;
@@ -46,9 +46,11 @@ class ReportPreviewSink;
 // The run itself is GenerationRun, the same one the command-line tool drives; this window only
 // feeds it the controls' values and shows what it reports.
 //
-// The run stays on the GUI thread and lets the window handle input between records. Closing
-// the window (or the program, or opening another window in its place) during a run cancels the
-// run and closes only once it has unwound, so nothing the run still uses goes away under it.
+// The run works on a thread of its own (GenerationWorker) and the window is its view: the
+// inputs and "Gerar Arquivos" are disabled while it runs, "Cancelar" cancels it, and its
+// progress, status lines and questions arrive as queued calls. Closing the window (or the
+// program, or opening another window in its place) during a run cancels the run and closes once
+// the run has ended.
 class TfrmGeraArquivoXML : public QWidget
 {
     Q_OBJECT
@@ -74,7 +76,7 @@ public:
     void openStatusFile(int row);
 
     bool isRunning() const;
-    const sagres::GenerationRun &run() const { return *m_run; }
+    sagres::GenerationWorker &run() const { return *m_run; }
     std::optional<sagres::GenerationResult> lastResult() const { return m_lastResult; }
     std::optional<sagres::Period> period() const { return m_period; }
     QString exerciseYear() const { return m_year; }
@@ -117,6 +119,7 @@ private:
     void formShow();
     void monthChanged();
     sagres::GenerationInputs currentInputs() const;
+    void connectRun();
     void errorLogReset();
     void prepareForRun();
     void runEnded();
@@ -132,7 +135,7 @@ private:
     QString m_resolvedEntity; // the code whose name and unit the inputs show
     bool m_resolving = false;
     QString m_year;
-    std::unique_ptr<sagres::GenerationRun> m_run;
+    std::unique_ptr<sagres::GenerationWorker> m_run;
     std::unique_ptr<QtRunMonitor> m_monitor;
     std::unique_ptr<ReportPreviewSink> m_reportSink;
     std::optional<sagres::Period> m_period;

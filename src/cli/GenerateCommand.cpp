@@ -13,8 +13,7 @@
 #include "data/SqlValue.h"
 #include "data/TerminationRequest.h"
 #include "sagres/GenerationForm.h"
-#include "sagres/GenerationRun.h"
-#include "sagres/RunMonitor.h"
+#include "sagres/GenerationWorker.h"
 #include "sagres/RunSetup.h"
 #include "sagres/checks/InputChecks.h"
 #include "sagres/checks/PdfReportSink.h"
@@ -32,17 +31,6 @@
 namespace zolt::cli {
 
 namespace {
-
-// Ctrl+C during a run cancels it between records, as "Cancelar" does: no half-written file.
-struct TerminationMonitor : sagres::RunMonitor
-{
-    sagres::GenerationRun *run = nullptr;
-    void processEvents() override
-    {
-        if (run && data::TerminationRequest::requested())
-            run->cancel();
-    }
-};
 
 using sagres::GenerationResult;
 using sagres::InputChecks;
@@ -269,9 +257,9 @@ int generate(const config::Workspace &workspace, Options &options, QTextStream &
                              ? QStringLiteral("prosseguir (--answers continue)")
                              : QStringLiteral("interromper (--answers stop)");
     CliPrompter prompter(err, note);
-    TerminationMonitor monitor;
+    // The run reads over a connection of its own, opened on its thread.
     sagres::GenerationEnvironment environment = sagres::GenerationEnvironment::fromWorkspace(
-        workspace, db, sagres::RunSetup::exerciseYear(db, workspace.year()));
+        workspace, QSqlDatabase(), sagres::RunSetup::exerciseYear(db, workspace.year()));
     // A plan that cannot be read matters only to a month with entries, which then fails; the
     // reason is told after the failure.
     QString planProblem;
@@ -284,8 +272,9 @@ int generate(const config::Workspace &workspace, Options &options, QTextStream &
     } catch (const std::exception &error) {
         planProblem = QString::fromUtf8(error.what());
     }
-    sagres::GenerationRun run(std::move(environment), prompter, monitor);
-    monitor.run = &run;
+    // The run opens a connection of its own on its thread; Ctrl+C reaches it there as "Cancelar"
+    // does, between records and inside a statement.
+    sagres::GenerationWorker run(std::move(environment), workspace.suiteOpener(), prompter);
     // The checks' reports become PDF files in the month's folder; their paths go to the output.
     sagres::PdfReportSink reports([&out](const QString &path) {
         out << QStringLiteral("Relatório: ") << QDir::toNativeSeparators(path) << Qt::endl;
@@ -308,15 +297,16 @@ int generate(const config::Workspace &workspace, Options &options, QTextStream &
     });
     // A Ctrl+C that comes after a document's last record leaves it complete: only a document
     // that saw the cancel is left out.
-    run.statusList().setDocumentListener([&] {
-        phases.documentDone(document);
-        if (!run.context().Parar) {
-            for (const QString &line : std::as_const(pending))
-                out << line << Qt::endl;
-        }
-        pending.clear();
-    });
-    const GenerationResult result = run.run(options.inputs);
+    QObject::connect(&run, &sagres::GenerationWorker::documentFinished,
+                     [&pending, &out, &phases, &document](bool sawCancel) {
+                         phases.documentDone(document);
+                         if (!sawCancel) {
+                             for (const QString &line : std::as_const(pending))
+                                 out << line << Qt::endl;
+                         }
+                         pending.clear();
+                     });
+    const GenerationResult result = run.runAndWait(options.inputs);
     phases.runDone();
     printErrorLog(run.errorLog(), out);
     if (result.status == Status::Failure) {

@@ -52,6 +52,17 @@ void Tdm::prepareConexao()
     }
 }
 
+Tdm::ConnectionOpener Tdm::suiteConnectionOpener() const
+{
+    if (!m_conexao)
+        throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    return [location = m_conexao->location(), credentials = m_credentials] {
+        auto connection = std::make_unique<FirebirdConnection>(location, credentials);
+        connection->open();
+        return connection;
+    };
+}
+
 DatabaseLocation Tdm::preparePlan() const
 {
     // Our Firebird driver is Qt's plugin: its absence is what the missing-library message

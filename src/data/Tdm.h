@@ -45,6 +45,12 @@ public:
     void DataModuleCreate();
 
     QSqlDatabase Conexao() const;
+    // Opens another connection to the database of Conexao, for a thread of its own (a
+    // connection belongs to the thread that opened it). The function keeps the location and
+    // account of now and may be called on any thread; it throws DatabaseError when the
+    // database does not open.
+    using ConnectionOpener = std::function<std::unique_ptr<FirebirdConnection>()>;
+    ConnectionOpener suiteConnectionOpener() const;
     // Disconnects and connects again, repeating the preparation (after a lost connection).
     void reconnect();
 

@@ -13,7 +13,6 @@
 #include "sagres/RunPreparation.h"
 #include "sagres/SilentAbort.h"
 #include "sagres/SqlQueryRunner.h"
-#include "sagres/StatementThread.h"
 #include "sagres/checks/CheckContext.h"
 #include "sagres/checks/PreGenerationChecks.h"
 #include "sagres/documents/CadastrosAuxiliares.h"
@@ -94,8 +93,7 @@ QString describe(const std::exception_ptr &error)
 GenerationRun::GenerationRun(GenerationEnvironment environment, shell::Prompter &prompter,
                              RunMonitor &monitor)
     : m_environment(std::move(environment)), m_prompter(prompter), m_monitor(monitor),
-      m_statements(std::make_unique<StatementThread>(monitor)),
-      m_lookup(m_environment.database, m_statements.get())
+      m_lookup(m_environment.database)
 {
 }
 
@@ -112,7 +110,7 @@ void GenerationRun::setDatabase(const QSqlDatabase &database)
     if (m_running)
         return;
     m_environment.database = database;
-    m_lookup = SuiteLookup(database, m_statements.get());
+    m_lookup = SuiteLookup(database);
 }
 
 void GenerationRun::setPlanEngine(std::shared_ptr<const pcasp::IPCASP> engine)
@@ -282,12 +280,11 @@ bool GenerationRun::confirmReferenceReset()
 // Steps 9 to 11.
 void GenerationRun::prepareRunValues()
 {
-    // A row another user holds may keep the stamping waiting: the window stays live meanwhile.
+    // A row another user holds may keep the stamping waiting, at most the lock timeout; the
+    // canceller stops the wait at "Cancelar".
     if (m_context.period.isJanuary()) {
-        m_statements->run([this] {
-            RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear,
-                                         m_environment.lockTimeoutSeconds);
-        });
+        RunPreparation::stampJanuary(m_lookup, m_context.exerciseYear,
+                                     m_environment.lockTimeoutSeconds);
     }
     m_context.TipoNEMPG = RunPreparation::numberingKind(m_lookup);
     m_context.defaultBankAccountType =
@@ -317,7 +314,7 @@ bool GenerationRun::prepareOutput(Outcome &outcome)
 // all; a failure in one leaves the documents built before it in place.
 SendMarks GenerationRun::buildDocuments()
 {
-    SqlQueryRunner queries(m_environment.database, m_statements.get());
+    SqlQueryRunner queries(m_environment.database);
     LayoutRunner runner(m_context, m_log, m_status, queries, m_monitor);
     CadastrosAuxiliares cadastros(runner, [this](const QString &text) { return askToStop(text); });
     cadastros.Gera_CadastrosAuxiliares();

@@ -23,7 +23,6 @@ class LayoutRunner;
 class PreGenerationChecks;
 class SendMarks;
 class RunMonitor;
-class StatementThread;
 
 // One press of "Gerar Arquivos": saves the inputs, resets the error log, runs the consistency
 // checks in their places, prepares the run values, builds the documents of the month into the
@@ -31,8 +30,9 @@ class StatementThread;
 // same object; every message and question goes through the Prompter, progress and the chance
 // to see "Cancelar" through the RunMonitor, and status lines through statusList().
 //
-// The run stays on the caller's thread. cancel() may be called from the monitor's
-// processEvents() (the window's "Cancelar"); the run then stops at the next record.
+// The run stays on the caller's thread (GenerationWorker gives it a thread of its own). cancel()
+// may be called from any thread; the run then stops at its next record, and a statement inside
+// the engine is stopped by the run's canceller.
 class GenerationRun
 {
 public:
@@ -86,7 +86,6 @@ private:
     GenerationEnvironment m_environment;
     shell::Prompter &m_prompter;
     RunMonitor &m_monitor;
-    std::unique_ptr<StatementThread> m_statements; // the run's statements, when a window waits
     SuiteLookup m_lookup;
     GenerationInputs m_inputs;
     RunContext m_context;

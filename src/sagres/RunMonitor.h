@@ -5,9 +5,9 @@
 namespace zolt::sagres {
 
 // What a run shows while it works: the title of the layout being built, the record progress of
-// that layout, the layouts done, and a chance for the window to handle input (so that
-// "Cancelar" is seen). The window, the command-line tool and the tests implement what they
-// need; record progress and processEvents() arrive throttled.
+// that layout, the layouts done, and between records a chance to look at a cancel request
+// (processEvents). GenerationWorker and the tests implement what they need; record progress
+// and processEvents() arrive throttled.
 class RunMonitor
 {
 public:
@@ -24,12 +24,6 @@ public:
     virtual void recordsDone(int done) { (void)done; }
     virtual void layoutDone() {}
     virtual void processEvents() {}
-    // A window that must stay live while a statement runs (so that "Cancelar" is seen inside a
-    // long query): the run's statements then run on a thread of their own (StatementThread).
-    virtual bool keepsResponsive() const { return false; }
-    // Called every few hundredths of a second while such a statement runs; the window handles
-    // its input here, but nothing that would reach the run's database.
-    virtual void statementPending() { processEvents(); }
 };
 
 } // namespace zolt::sagres

@@ -2,7 +2,6 @@
 
 #include "data/SqlGateway.h"
 #include "sagres/ReadAheadWorker.h"
-#include "sagres/StatementThread.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,22 +12,18 @@
 
 namespace zolt::sagres {
 
-// Where the runner's calls into the engine are made: on the window's statement thread, on the
-// read-ahead thread once it exists, or where they are asked for.
+// Where the runner's calls into the engine are made: on the read-ahead thread once it exists
+// and a cursor reads ahead, or where they are asked for.
 struct SqlQueryRunner::Engine
 {
-    StatementThread *thread = nullptr;
     std::unique_ptr<ReadAheadWorker> worker;
     int aheadOpen = 0; // cursors reading ahead on the worker; none: the worker has nothing queued
 
-    bool windowThread() const { return thread && thread->offThread(); }
     bool throughWorker() const { return worker && aheadOpen > 0; }
 
     void call(const std::function<void()> &work)
     {
-        if (windowThread())
-            thread->run(work);
-        else if (throughWorker())
+        if (throughWorker())
             worker->run(work);
         else
             work();
@@ -65,11 +60,11 @@ public:
     SqlRowCursor(const QSqlDatabase &database, const LayoutQuery &query,
                  QHash<QString, QSqlRecord> &shapes, SqlQueryRunner::Engine &engine, bool readAhead)
         : m_query(database), m_shapes(shapes), m_sql(query.sql), m_engine(engine),
-          m_readAhead(readAhead && engine.worker && !engine.windowThread())
+          m_readAhead(readAhead && engine.worker)
     {
         if (m_readAhead)
             ++m_engine.aheadOpen;
-        m_batch = m_engine.windowThread() || m_engine.throughWorker() ? kThreadBatch : 1;
+        m_batch = m_engine.throughWorker() ? kThreadBatch : 1;
         m_query.setForwardOnly(true);
         m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (m_readAhead) {
@@ -201,10 +196,9 @@ private:
 
 } // namespace
 
-SqlQueryRunner::SqlQueryRunner(QSqlDatabase database, StatementThread *thread)
+SqlQueryRunner::SqlQueryRunner(QSqlDatabase database)
     : m_database(std::move(database)), m_engine(std::make_unique<Engine>())
 {
-    m_engine->thread = thread;
 }
 
 SqlQueryRunner::~SqlQueryRunner() = default;
@@ -226,8 +220,7 @@ std::unique_ptr<RowCursor> SqlQueryRunner::open(const LayoutQuery &query)
 
 std::unique_ptr<RowCursor> SqlQueryRunner::openAhead(const LayoutQuery &query)
 {
-    // A window's run keeps every call on its statement thread, where "Cancelar" reaches it.
-    if (!m_engine->windowThread() && !m_engine->worker)
+    if (!m_engine->worker)
         m_engine->worker = std::make_unique<ReadAheadWorker>();
     return std::make_unique<SqlRowCursor>(m_database, query, m_shapes, *m_engine, true);
 }

@@ -7,8 +7,6 @@
 
 namespace zolt::sagres {
 
-class StatementThread;
-
 // Runs layout statements on the suite database. NUMERIC columns arrive as exact text (a money
 // value must not pass through a double before it is formatted). A failing statement throws
 // data::DatabaseError with the engine's message.
@@ -17,17 +15,13 @@ class StatementThread;
 // fetched and nothing is kept behind the current one. The columns of a statement text are
 // described once per runner (a layout run once per entry asks the same statement each time).
 //
-// With a StatementThread, executing and fetching happen through it (a window stays live while
-// they wait inside the engine); the rows are then fetched a small batch at a time.
-//
 // openAhead() reads the next batch of rows on a thread of the runner's own while the caller
 // writes the current one. Once that thread exists, every call of the runner is made on it, in
 // order; the caller must make no other call on the connection while such a cursor is open.
-// In a window's run the cursor reads like open(), on the statement thread.
 class SqlQueryRunner : public QueryRunner
 {
 public:
-    explicit SqlQueryRunner(QSqlDatabase database, StatementThread *thread = nullptr);
+    explicit SqlQueryRunner(QSqlDatabase database);
     ~SqlQueryRunner() override;
     QList<QSqlRecord> select(const LayoutQuery &query) override;
     std::unique_ptr<RowCursor> open(const LayoutQuery &query) override;

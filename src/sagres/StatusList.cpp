@@ -28,6 +28,22 @@ void StatusList::ESCREVE_ESTATUS_XML(const QString &element, const QString &docu
         m_listener(m_current, line, false);
 }
 
+void StatusList::apply(int row, const StatusLine &line, bool added)
+{
+    if (added || row >= m_lines.size()) {
+        m_lines.append(line);
+        row = static_cast<int>(m_lines.size()) - 1;
+        added = true;
+    } else if (row >= 0) {
+        m_lines[row] = line;
+    } else {
+        return;
+    }
+    m_current = row;
+    if (m_listener)
+        m_listener(row, m_lines.at(row), added);
+}
+
 void StatusList::clear()
 {
     m_lines.clear();

@@ -48,6 +48,10 @@ public:
     void ESCREVE_ESTATUS_XML(const QString &element, const QString &document, StatusState state,
                              int count);
 
+    // A line as another list reported it (the run's, on the run's thread): added at row, or
+    // changed there.
+    void apply(int row, const StatusLine &line, bool added);
+
     const QList<StatusLine> &lines() const { return m_lines; }
     void clear();
 

@@ -2,7 +2,6 @@
 
 #include "data/SqlGateway.h"
 #include "data/SqlValue.h"
-#include "sagres/StatementThread.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,60 +26,44 @@ void checkRead(const QSqlQuery &q)
 
 } // namespace
 
-// The whole statement (prepare, execute, read, close) runs through the thread when there is
-// one; the connection is handed over as it is, never looked up by name there.
-void SuiteLookup::call(const std::function<void()> &work) const
-{
-    if (m_thread)
-        m_thread->run(work);
-    else
-        work();
-}
-
 QVariant SuiteLookup::scalar(const QString &sql, const QVariantList &values) const
 {
     QVariant result;
-    call([&] {
-        QSqlQuery q = run(m_database, sql, values);
-        if (q.next())
-            result = data::SqlValue::read(q, 0);
-        else
-            checkRead(q);
-    });
+    QSqlQuery q = run(m_database, sql, values);
+    if (q.next())
+        result = data::SqlValue::read(q, 0);
+    else
+        checkRead(q);
     return result;
 }
 
 QVariantList SuiteLookup::column(const QString &sql, const QVariantList &values) const
 {
     QVariantList result;
-    call([&] {
-        QSqlQuery q = run(m_database, sql, values);
-        while (q.next())
-            result.append(data::SqlValue::read(q, 0));
-        checkRead(q);
-    });
+    QSqlQuery q = run(m_database, sql, values);
+    while (q.next())
+        result.append(data::SqlValue::read(q, 0));
+    checkRead(q);
     return result;
 }
 
 void SuiteLookup::execute(const QString &sql, const QVariantList &values) const
 {
-    call([&] { run(m_database, sql, values); });
+    run(m_database, sql, values);
 }
 
 QList<QVariantMap> SuiteLookup::rows(const QString &sql, const QVariantList &values) const
 {
     QList<QVariantMap> result;
-    call([&] {
-        QSqlQuery q = run(m_database, sql, values);
-        while (q.next()) {
-            const QSqlRecord record = q.record();
-            QVariantMap row;
-            for (int i = 0; i < record.count(); ++i)
-                row.insert(record.fieldName(i), data::SqlValue::read(q, i));
-            result.append(row);
-        }
-        checkRead(q);
-    });
+    QSqlQuery q = run(m_database, sql, values);
+    while (q.next()) {
+        const QSqlRecord record = q.record();
+        QVariantMap row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), data::SqlValue::read(q, i));
+        result.append(row);
+    }
+    checkRead(q);
     return result;
 }
 

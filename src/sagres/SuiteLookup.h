@@ -10,19 +10,13 @@
 
 namespace zolt::sagres {
 
-class StatementThread;
-
 // Single lookups and statements of the run on the suite database, values bound as parameters.
 // CHAR values come back without the driver's padding. A failing statement throws
-// data::DatabaseError with the engine's message. With a StatementThread, each call runs
-// through it (a window stays live while the statement waits inside the engine).
+// data::DatabaseError with the engine's message.
 class SuiteLookup
 {
 public:
-    explicit SuiteLookup(QSqlDatabase database, StatementThread *thread = nullptr)
-        : m_database(std::move(database)), m_thread(thread)
-    {
-    }
+    explicit SuiteLookup(QSqlDatabase database) : m_database(std::move(database)) {}
 
     // First column of the first row; null when there is no row.
     QVariant scalar(const QString &sql, const QVariantList &values = {}) const;
@@ -41,10 +35,7 @@ public:
     QSqlDatabase database() const { return m_database; }
 
 private:
-    void call(const std::function<void()> &work) const;
-
     QSqlDatabase m_database;
-    StatementThread *m_thread;
 };
 
 } // namespace zolt::sagres

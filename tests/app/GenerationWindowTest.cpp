@@ -12,6 +12,7 @@
 #include "sagres/EntitySearch.h"
 #include "sagres/GenerationParameters.h"
 #include "sagres/GenerationRun.h"
+#include "sagres/GenerationWorker.h"
 #include "shell/ScriptedPrompter.h"
 #include "shell/config/IniFile.h"
 #include "shell/config/NativePath.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +140,25 @@ protected:
     }
     // Calls act (queued, so the run meets it while handling window input) once the run has
     // opened its first status line.
+    // Clicks "Gerar Arquivos" and handles the window's events until the run has ended (it works
+    // on a thread of its own).
+    // Returns the run's end as the window got it (a window asked to close meanwhile is gone
+    // by the return).
+    static std::optional<sagres::GenerationResult> generate(TfrmGeraArquivoXML *w)
+    {
+        QEventLoop loop;
+        std::optional<sagres::GenerationResult> result;
+        QObject::connect(&w->run(), &sagres::GenerationWorker::finished, &loop,
+                         [&loop, &result, w](const sagres::GenerationResult &end) {
+                             result = w->lastResult();
+                             EXPECT_EQ(result->status, end.status);
+                             loop.quit();
+                         });
+        w->btnGeraArq()->click();
+        if (w->isRunning())
+            loop.exec();
+        return result;
+    }
     static void duringRun(TfrmGeraArquivoXML *w, std::function<void()> act)
     {
         auto fired = std::make_shared<bool>(false);
@@ -199,7 +220,7 @@ TEST_F(GenerationWindow, JanuaryThroughTheWindowMatchesTheCommandLine)
     w->edContador()->setText(QStringLiteral("11144477735"));
     w->edGestor()->setText(QStringLiteral("52998224725"));
     w->edCaminho()->setText(out);
-    w->btnGeraArq()->click();
+    generate(w);
 
     // The demo's unit without a payment authorizer is logged by the commitments document.
     // January sends the suppliers and agents, among them the demo's deliberate faults.
@@ -337,11 +358,10 @@ TEST_F(GenerationWindow, InterruptedRunLeavesNoDocument)
             duringRun(w, [main] { main->close(); });
             break;
         }
-        w->btnGeraArq()->click();
+        const std::optional<sagres::GenerationResult> result = generate(w);
 
-        ASSERT_TRUE(w); // still there while the run unwound
-        ASSERT_TRUE(w->lastResult().has_value());
-        EXPECT_EQ(w->lastResult()->status, Status::Cancelled);
+        ASSERT_TRUE(result.has_value()); // the window was there until the run ended
+        EXPECT_EQ(result->status, Status::Cancelled);
         EXPECT_TRUE(m_prompter.texts().contains(kCancelled))
             << m_prompter.texts().join('\n').toStdString();
         EXPECT_FALSE(m_prompter.texts().contains(kSuccess));
@@ -379,7 +399,7 @@ TEST_F(GenerationWindow, ErrorPanelOpensAtTheRememberedSize)
     TfrmGeraArquivoXML *w = openWindow();
     ASSERT_NE(w, nullptr);
     fillInputs(w, 1, out);
-    w->btnGeraArq()->click();
+    generate(w);
     EXPECT_EQ(w->lastResult()->status, Status::GeneratedWithErrors);
     EXPECT_TRUE(m_prompter.texts().contains(
         QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")));
@@ -410,7 +430,7 @@ TEST_F(GenerationWindow, ErrorPanelOpensAtTheRememberedSize)
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->errorPanelShown());
     fillInputs(next, 1, out);
-    next->btnGeraArq()->click();
+    generate(next);
     EXPECT_TRUE(next->errorPanelShown());
     EXPECT_NEAR(next->splitterPercent(), left, 2);
 
@@ -419,7 +439,7 @@ TEST_F(GenerationWindow, ErrorPanelOpensAtTheRememberedSize)
     next->edContador()->clear();
     bool panelAtMessage = true;
     m_prompter.onMessage = [&](const QString &) { panelAtMessage = next->errorPanelShown(); };
-    next->btnGeraArq()->click();
+    generate(next);
     m_prompter.onMessage = nullptr;
     EXPECT_EQ(next->lastResult()->stoppedAtCheck, 9);
     EXPECT_FALSE(panelAtMessage);
@@ -444,7 +464,7 @@ TEST_F(GenerationWindow, RunAfterAReconnectionUsesTheNewConnection)
     // Earlier deliveries of the suite may have sent suppliers in later months: January then
     // asks before it resets their references, and goes on.
     m_prompter.queueAnswer(1);
-    w->btnGeraArq()->click();
+    generate(w);
     ASSERT_TRUE(w->lastResult().has_value());
     // The demo's deliberate faults are logged; the documents are written through the new one.
     EXPECT_EQ(w->lastResult()->status, Status::GeneratedWithErrors)
@@ -491,7 +511,7 @@ TEST_F(GenerationWindow, CheckReportOpensInThePreview)
         previewPages = preview->pages().pageCount();
         preview->close();
     });
-    w->btnGeraArq()->click();
+    generate(w);
     ASSERT_TRUE(q.exec(QStringLiteral("UPDATE DESORC SET DOTAC = DOTAC - 1000 WHERE FICHA = "
                                       "(SELECT FIRST 1 D.FICHA FROM DESDIS D INNER JOIN DESORC O "
                                       "ON O.FICHA = D.FICHA WHERE D.EMPRESA = 1 AND D.DOTAC > 0 "
