@@ -10,7 +10,28 @@
 
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace zolt::app {
+
+namespace {
+
+// When the system ends the session the windows have closed as "Sair" closes them, so what they
+// wrote is committed. The engine's own clean-up at the last detach may then wait many seconds
+// for its background work, longer than the system waits before killing the program: it is left
+// to the next attach, which finds the database as after a power cut, a case the engine is made
+// for.
+int endedBySystem(int code)
+{
+    if (!data::TerminationRequest::requested())
+        return code;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+} // namespace
 
 int DesktopProgram::run(int argc, char **argv, const Started &started)
 {
@@ -39,7 +60,7 @@ int DesktopProgram::run(int argc, char **argv, const Started &started)
             return data::AttachProbe::exitCode(130);
         if (started)
             started(*startup.mainWindow());
-        return data::AttachProbe::exitCode(app.exec());
+        return endedBySystem(data::AttachProbe::exitCode(app.exec()));
     case StartupSequence::Outcome::Refused:
         return 2;
     case StartupSequence::Outcome::DatabaseMissing:
