@@ -54,6 +54,8 @@ class ReportPreviewSink;
 class TfrmGeraArquivoXML : public QWidget
 {
     Q_OBJECT
+    // True while a delivery runs on its worker (the window is then a view of the run).
+    Q_PROPERTY(bool busy READ isRunning)
 public:
     // Reads the client record and TCEPIPARAM.ini at once. user: the launch user (design-time
     // trace). Throws config::ConfigError when the configuration's path codes cannot be resolved.

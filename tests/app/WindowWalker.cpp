@@ -197,6 +197,7 @@ void WindowWalker::walk(QWidget *window, int depth)
                 continue;
             note(QStringLiteral("press ") + button->text());
             button->click();
+            settle(guard);
             if (guard && guard->isVisible())
                 pressPass(window, done);
         }
@@ -204,6 +205,15 @@ void WindowWalker::walk(QWidget *window, int depth)
     watch.stop();
     m_walking.removeAll(guard);
     m_walking.removeAll(QPointer<QWidget>());
+}
+
+// A press may start work on another thread (a delivery) and return at once: the walk goes on
+// when the window says it is no longer busy, the watches answering what the work asks meanwhile.
+void WindowWalker::settle(QWidget *window)
+{
+    QPointer<QWidget> guard(window);
+    while (guard && guard->property("busy").toBool())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
 }
 
 void WindowWalker::pressPass(QWidget *window, QList<QObject *> &done)
@@ -226,6 +236,7 @@ void WindowWalker::pressPass(QWidget *window, QList<QObject *> &done)
                 pressed = true;
                 note(QStringLiteral("press ") + button->text());
                 button->click();
+                settle(guard);
             }
             for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
                 if (!guard || !guard->isVisible())

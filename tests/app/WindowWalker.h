@@ -43,6 +43,7 @@ public:
 private:
     void note(const QString &press);
     void pressPass(QWidget *window, QList<QObject *> &done);
+    void settle(QWidget *window);
     void pressGrids(QWidget *window);
     void close(QWidget *window);
 
