@@ -197,6 +197,7 @@ QList<DemoCode> DemoCatalog::courtRevenues()
     }
     list.append({s("11120500"), s("IMPOSTO SOBRE A PROPRIEDADE DE VEÍCULOS")});
     list.append({s("19220000"), s("RESTITUIÇÕES")});
+    list.append({s("12209901"), s("TRANSFERÊNCIAS DE MUNICÍPIOS CONSORCIADOS")});
     list.append({s("97210102"), s("DEDUÇÃO DA RECEITA PARA FORMAÇÃO DO FUNDEB - FPM")});
     list.append({s("97220101"), s("DEDUÇÃO DA RECEITA PARA FORMAÇÃO DO FUNDEB - ICMS")});
     list.append({s("97210105"), s("DEDUÇÃO DA RECEITA PARA FORMAÇÃO DO FUNDEB - ITR")});
