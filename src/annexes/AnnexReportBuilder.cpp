@@ -4,6 +4,7 @@
 #include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 
+#include <QSqlField>
 #include <QSqlRecord>
 
 namespace zolt::annexes {
@@ -15,15 +16,20 @@ QList<Annex::Row> AnnexReportBuilder::rowsOf(const QSqlDatabase &db, const QStri
     if (query.sql.isEmpty())
         return {}; // a blank form
     QSqlQuery result = data::SqlGateway::run(db, purpose, query.sql, query.values);
+    // The record once: the driver describes the statement again each time it is asked for it,
+    // which cost more than the whole query on a listing of thousands of rows.
     const QSqlRecord record = result.record();
     QStringList names;
-    for (int i = 0; i < record.count(); ++i)
+    QList<QSqlField> fields;
+    for (int i = 0; i < record.count(); ++i) {
         names << record.fieldName(i).toUpper();
+        fields << record.field(i);
+    }
     QList<Annex::Row> rows;
     while (result.next()) {
         Annex::Row row;
         for (int i = 0; i < names.size(); ++i)
-            row.insert(names[i], data::SqlValue::read(result, i));
+            row.insert(names[i], data::SqlValue::normalized(fields[i], result.value(i)));
         if (each)
             each(row);
         rows.append(std::move(row));

@@ -5,6 +5,9 @@
 #include "data/SqlGateway.h"
 #include "data/SqlValue.h"
 
+#include <QSqlField>
+#include <QSqlRecord>
+
 namespace zolt::annexes {
 
 using report::Decimal;
@@ -211,17 +214,19 @@ ExpenseAnnex::sumsOf(const QSqlDatabase &db, const AnnexSelection &selection, co
     const int keys = int(std::size(kKey));
     const QString purpose = QStringLiteral("somar a execução da despesa");
     QSqlQuery result = data::SqlGateway::run(db, purpose, query.sql, query.values);
+    // The record once: the driver describes the statement again each time it is asked for it.
+    const QSqlRecord record = result.record();
     while (result.next()) {
         QList<QVariant> parts;
         for (int i = 0; i < keys; ++i)
-            parts << data::SqlValue::read(result, i);
+            parts << data::SqlValue::normalized(record.field(i), result.value(i));
         const QString key = keyOf(parts);
         if (key.isEmpty())
             continue; // a null part matches no line
         QList<Decimal> &values = byKey[key];
         values.resize(sums.size());
         for (int i = 0; i < sums.size(); ++i)
-            values[i] += Decimal::fromVariant(data::SqlValue::read(result, keys + i));
+            values[i] += Decimal::fromVariant(result.value(keys + i));
     }
     data::SqlGateway::checkAfterRead(result, purpose);
     return byKey;
