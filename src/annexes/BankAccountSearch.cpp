@@ -89,7 +89,7 @@ QList<BankAccountSearch::Account> BankAccountSearch::find(const QSqlDatabase &db
 bool BankAccountSearch::exists(const QSqlDatabase &db, const QString &account)
 {
     return data::SqlGateway::scalar(db, QStringLiteral("procurar a conta bancária"),
-                                    QStringLiteral("SELECT SALDO FROM DESCON WHERE CONTA = ?"),
+                                    QStringLiteral("SELECT 1 FROM DESCON WHERE CONTA = ?"),
                                     {account.trimmed()})
         .isValid();
 }

@@ -35,7 +35,7 @@ public:
     static QStringList types(const QSqlDatabase &db, const QString &CodEmp);
     // The accounts that match, by resource title. Throws data::DatabaseError.
     static QList<Account> find(const QSqlDatabase &db, const Filter &filter);
-    // The account's balance when it exists (the annex I box checks what is typed).
+    // Whether the account exists, also without a balance (the annex I box checks what is typed).
     static bool exists(const QSqlDatabase &db, const QString &account);
 
     // The caption's suffix: "    Conta Bancária - (Empresa: 01)" or "(Consolidado)".

@@ -11,8 +11,8 @@
 
 namespace zolt::app {
 
-TFrmPesquisaVinculo::TFrmPesquisaVinculo(const QSqlDatabase &db, QWidget *parent)
-    : QDialog(parent), m_db(db)
+TFrmPesquisaVinculo::TFrmPesquisaVinculo(std::function<QSqlDatabase()> connection, QWidget *parent)
+    : QDialog(parent), m_connection(std::move(connection))
 {
     setWindowTitle(QStringLiteral("Pesquisa de Vínculos"));
     resize(560, 520);
@@ -39,7 +39,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(const QSqlDatabase &db, QWidget *parent
 
 void TFrmPesquisaVinculo::reload()
 {
-    m_links = annexes::ApplicationLinks::read(m_db, m_onlyUsed->isChecked());
+    m_links = annexes::ApplicationLinks::read(m_connection(), m_onlyUsed->isChecked());
     m_tree->clear();
     QTreeWidgetItem *group = nullptr;
     QString groupText;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QSqlDatabase>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -18,7 +19,8 @@ class TFrmPesquisaVinculo : public QDialog
     Q_OBJECT
 public:
     // Throws data::DatabaseError when the links cannot be read.
-    explicit TFrmPesquisaVinculo(const QSqlDatabase &db, QWidget *parent = nullptr);
+    explicit TFrmPesquisaVinculo(std::function<QSqlDatabase()> connection,
+                                 QWidget *parent = nullptr);
 
     std::optional<annexes::ApplicationLinks::Link> chosen() const { return m_chosen; }
     QTreeWidget *tree() const { return m_tree; }
@@ -28,7 +30,7 @@ private:
     void reload();
     void choose();
 
-    QSqlDatabase m_db;
+    std::function<QSqlDatabase()> m_connection;
     QList<annexes::ApplicationLinks::Link> m_links;
     std::optional<annexes::ApplicationLinks::Link> m_chosen;
     QCheckBox *m_onlyUsed = nullptr;

@@ -122,7 +122,7 @@ void TfrmAnexosTCE::fillList()
 
 void TfrmAnexosTCE::pickLink()
 {
-    TFrmPesquisaVinculo search(m_context.connection(), this);
+    TFrmPesquisaVinculo search(m_context.connection, this);
     if (search.exec() != 1 || !search.chosen())
         return;
     m_group->setText(search.chosen()->group);
