@@ -29,4 +29,54 @@ QList<ApplicationLinks::Link> ApplicationLinks::read(const QSqlDatabase &db, boo
     return links;
 }
 
+std::optional<QString> ApplicationLinks::missingText(const QSqlDatabase &db, const QString &group,
+                                                     const QString &code)
+{
+    const QString g = group.trimmed();
+    const QString c = code.trimmed();
+    if (c.isEmpty()) {
+        if (g.isEmpty() ||
+            data::SqlGateway::scalar(
+                db, QStringLiteral("procurar o grupo de vínculo"),
+                QStringLiteral("SELECT FIRST 1 1 FROM VINGRUPO WHERE VINGRUPO STARTING WITH ?"),
+                {g})
+                .isValid())
+            return std::nullopt;
+        return QStringLiteral("Não existem vinculos iniciando com ") + g;
+    }
+    if (data::SqlGateway::scalar(db, QStringLiteral("procurar o vínculo"),
+                                 QStringLiteral("SELECT FIRST 1 1 FROM VINCODIGO WHERE VINGRUPO "
+                                                "STARTING WITH ? AND VINCODIGO STARTING WITH ?"),
+                                 {g, c})
+            .isValid())
+        return std::nullopt;
+    return QStringLiteral("Não existem vinculos iniciando com grupo \"") + g +
+           QStringLiteral("\" and subgrupo iniciando com \"") + c + QLatin1Char('"');
+}
+
+std::pair<QString, QString> ApplicationLinks::names(const QSqlDatabase &db, const QString &group,
+                                                    const QString &code)
+{
+    const QString g = group.trimmed();
+    const QString c = code.trimmed();
+    const QString groupName =
+        g.isEmpty()
+            ? QString()
+            : data::SqlGateway::scalar(
+                  db, QStringLiteral("ler o nome do grupo de vínculo"),
+                  QStringLiteral("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = ?"), {g})
+                  .toString()
+                  .trimmed();
+    const QString codeName =
+        c.isEmpty()
+            ? QString()
+            : data::SqlGateway::scalar(db, QStringLiteral("ler o nome do vínculo"),
+                                       QStringLiteral("SELECT VINCODIGONOME FROM VINCODIGO "
+                                                      "WHERE VINGRUPO = ? AND VINCODIGO = ?"),
+                                       {g, c})
+                  .toString()
+                  .trimmed();
+    return {groupName, codeName};
+}
+
 } // namespace zolt::annexes

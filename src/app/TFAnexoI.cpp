@@ -69,7 +69,7 @@ void TFAnexoI::checkAccount()
 
 void TFAnexoI::search()
 {
-    TFrmpesqconta dialog(m_context.connection, m_selection, this);
+    TFrmpesqconta dialog(m_context.connection, m_selection, m_prompter, this);
     if (dialog.exec() == 1 && !dialog.chosen().isEmpty())
         m_account->setText(dialog.chosen());
     m_account->setFocus();

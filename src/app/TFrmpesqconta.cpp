@@ -1,7 +1,10 @@
 #include "app/TFrmpesqconta.h"
 
+#include "annexes/ApplicationLinks.h"
 #include "app/ErrorBoundary.h"
+#include "app/TFrmPesquisaVinculo.h"
 #include "report/NumberFormat.h"
+#include "shell/Prompter.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -24,8 +27,10 @@ QString money(const QString &value)
 } // namespace
 
 TFrmpesqconta::TFrmpesqconta(std::function<QSqlDatabase()> connection,
-                             const annexes::AnnexSelection &selection, QWidget *parent)
-    : QDialog(parent), m_connection(std::move(connection)), m_CodEmp(selection.CodEmp)
+                             const annexes::AnnexSelection &selection, shell::Prompter &prompter,
+                             QWidget *parent)
+    : QDialog(parent), m_connection(std::move(connection)), m_prompter(prompter),
+      m_CodEmp(selection.CodEmp)
 {
     setWindowTitle(QStringLiteral("Pesquisa de contas") +
                    annexes::BankAccountSearch::captionSuffix(m_CodEmp));
@@ -83,6 +88,20 @@ QWidget *TFrmpesqconta::buildFilters()
     m_plan = field(QStringLiteral("Cod Patrim."), 6);
     m_group = field(QStringLiteral("Vínculo (grupo)"), 3);
     m_code = field(QStringLiteral("Vínculo (código)"), 3);
+    m_linkNames = new QLabel(box);
+    auto *links = new QPushButton(QStringLiteral("..."), box);
+    links->setAutoDefault(false);
+    links->setToolTip(QStringLiteral("Pesquisa de Vínculos"));
+    auto *linkRow = new QHBoxLayout;
+    linkRow->addWidget(links);
+    linkRow->addWidget(m_linkNames, 1);
+    form->addRow(QString(), linkRow);
+    connect(links, &QPushButton::clicked, this,
+            ErrorBoundary::guard(this, &TFrmpesqconta::pickLink));
+    connect(m_group, &QLineEdit::editingFinished, this,
+            ErrorBoundary::guard([this] { checkLink(false); }));
+    connect(m_code, &QLineEdit::editingFinished, this,
+            ErrorBoundary::guard([this] { checkLink(true); }));
     row->addLayout(form);
     m_types = new QListWidget(box);
     m_types->setMaximumWidth(160);
@@ -126,6 +145,39 @@ void TFrmpesqconta::procurar()
             m_grid->selectRow(row);
     }
     m_grid->setSortingEnabled(true);
+}
+
+void TFrmpesqconta::checkLink(bool withCode)
+{
+    if (m_checkingLink)
+        return;
+    const QSqlDatabase db = m_connection();
+    const std::optional<QString> missing = annexes::ApplicationLinks::missingText(
+        db, m_group->text(), withCode ? m_code->text() : QString());
+    showLinkNames(db);
+    if (!missing)
+        return;
+    m_checkingLink = true; // the search takes the focus: the box must not ask again
+    m_prompter.message(*missing, QStringLiteral("Atenção"), shell::MessageIcon::Warning);
+    pickLink();
+    m_checkingLink = false;
+}
+
+void TFrmpesqconta::pickLink()
+{
+    TFrmPesquisaVinculo search(m_connection, this);
+    if (search.exec() == 1 && search.chosen()) {
+        m_group->setText(search.chosen()->group);
+        m_code->setText(search.chosen()->code);
+    }
+    showLinkNames(m_connection());
+}
+
+void TFrmpesqconta::showLinkNames(const QSqlDatabase &db)
+{
+    const auto [group, code] =
+        annexes::ApplicationLinks::names(db, m_group->text(), m_code->text());
+    m_linkNames->setText(group + (code.isEmpty() ? QString() : QStringLiteral(" / ") + code));
 }
 
 void TFrmpesqconta::choose()

@@ -6,9 +6,14 @@
 #include <QDialog>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTableWidget;
+
+namespace zolt::shell {
+class Prompter;
+}
 
 namespace zolt::app {
 
@@ -20,10 +25,14 @@ class TFrmpesqconta : public QDialog
     Q_OBJECT
 public:
     TFrmpesqconta(std::function<QSqlDatabase()> connection,
-                  const annexes::AnnexSelection &selection, QWidget *parent = nullptr);
+                  const annexes::AnnexSelection &selection, shell::Prompter &prompter,
+                  QWidget *parent = nullptr);
 
     QString chosen() const { return m_chosen; }
     QTableWidget *grid() const { return m_grid; }
+    QLineEdit *linkGroup() const { return m_group; }
+    QLineEdit *linkCode() const { return m_code; }
+    QLabel *linkNames() const { return m_linkNames; }
     static QString hintText()
     {
         return QStringLiteral("PREENCHA O CAMPO DESEJADO E PRESSIONE <ENTER> PARA LOCALIZAR OU "
@@ -33,9 +42,15 @@ public:
 private:
     void procurar();
     void choose();
+    // Leaving a link box: a group (or group and code) no link begins with is said, and the
+    // link search opens.
+    void checkLink(bool withCode);
+    void pickLink();
+    void showLinkNames(const QSqlDatabase &db);
     QWidget *buildFilters();
 
     std::function<QSqlDatabase()> m_connection;
+    shell::Prompter &m_prompter;
     QString m_CodEmp;
     QString m_chosen;
     QLineEdit *m_account = nullptr;
@@ -44,6 +59,8 @@ private:
     QLineEdit *m_plan = nullptr;
     QLineEdit *m_group = nullptr;
     QLineEdit *m_code = nullptr;
+    QLabel *m_linkNames = nullptr;
+    bool m_checkingLink = false;
     QListWidget *m_types = nullptr;
     QTableWidget *m_grid = nullptr;
     static inline QString s_last; // the account chosen the time before

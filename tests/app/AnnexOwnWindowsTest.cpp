@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -241,5 +242,49 @@ TEST_F(AnnexOwnWindowsTest, AnnexTwoPrintsTheUnitTypedWithItsName)
         EXPECT_TRUE(text.contains(u"UNIDADE/SETOR: SECRETARIA DE SAÚDE")) << text.toStdString();
         EXPECT_TRUE(text.contains(u"DETERGENTE"));
         EXPECT_FALSE(text.contains(u"CIMENTO"));
+    }
+}
+
+TEST_F(AnnexOwnWindowsTest, AccountSearchSaysWhenNoLinkBeginsWithWhatIsTyped)
+{
+    annexes::AnnexSelection selection;
+    selection.period = annexes::AnnexPeriod(2016, 3);
+    app::TFrmpesqconta search([this] { return db(); }, selection, m_prompter);
+    struct Case
+    {
+        const char *group, *code;
+        bool leaveCode;
+        const char *said; // nullptr: nothing said, no search
+    };
+    const Case cases[] = {
+        {"1", "", false, nullptr},
+        {"10", "00", true, nullptr},
+        {"9", "", false, "Não existem vinculos iniciando com 9"},
+        {"100", "9", true,
+         "Não existem vinculos iniciando com grupo \"100\" and subgrupo iniciando com \"9\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.group + std::string("/") + c.code);
+        m_prompter.clear();
+        search.linkGroup()->setText(QString::fromUtf8(c.group));
+        search.linkCode()->setText(QString::fromUtf8(c.code));
+        bool opened = false;
+        if (c.said) {
+            onNextModal<app::TFrmPesquisaVinculo>([&](app::TFrmPesquisaVinculo *links) {
+                opened = true;
+                links->tree()->setCurrentItem(links->tree()->topLevelItem(0)->child(1));
+                button(links, QStringLiteral("Ok"))->click();
+            });
+        }
+        emit(c.leaveCode ? search.linkCode() : search.linkGroup())->editingFinished();
+        if (!c.said) {
+            EXPECT_TRUE(m_prompter.texts().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(m_prompter.texts(), QStringList{QString::fromUtf8(c.said)});
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(search.linkGroup()->text(), u"100");
+        EXPECT_EQ(search.linkCode()->text(), u"002");
+        EXPECT_EQ(search.linkNames()->text(), u"RECURSOS ORDINÁRIOS / FPM");
     }
 }
