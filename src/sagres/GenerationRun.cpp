@@ -23,6 +23,11 @@
 #include "shell/Prompter.h"
 #include "shell/config/ConfigError.h"
 #include "util/Error.h"
+#include "validation/SchemaSet.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 #include <stdexcept>
@@ -93,7 +98,7 @@ QString describe(const std::exception_ptr &error)
 GenerationRun::GenerationRun(GenerationEnvironment environment, shell::Prompter &prompter,
                              RunMonitor &monitor)
     : m_environment(std::move(environment)), m_prompter(prompter), m_monitor(monitor),
-      m_lookup(m_environment.database)
+      m_lookup(m_environment.database), m_validation(validation::SchemaSet::defaultFolder())
 {
 }
 
@@ -296,6 +301,7 @@ void GenerationRun::prepareRunValues()
 bool GenerationRun::prepareOutput(Outcome &outcome)
 {
     m_status.clear();
+    m_validation.clear();
     m_context.Parar = false;
     m_context.zeros = QStringLiteral("000000");
     m_monitor.runStarted(layoutCount(m_context.period));
@@ -316,14 +322,25 @@ SendMarks GenerationRun::buildDocuments()
 {
     SqlQueryRunner queries(m_environment.database);
     LayoutRunner runner(m_context, m_log, m_status, queries, m_monitor);
+    // Only what this run wrote is checked: a month without entries leaves no journal, and an
+    // earlier run's file is not this delivery's.
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
+    const auto validate = [&](const QString &document) {
+        const QFileInfo file(QDir(m_context.CaminhoTXT).filePath(document));
+        if (file.isFile() && file.lastModified() >= started)
+            m_validation.check(m_context.CaminhoTXT, document, m_log, m_status);
+    };
     CadastrosAuxiliares cadastros(runner, [this](const QString &text) { return askToStop(text); });
     cadastros.Gera_CadastrosAuxiliares();
+    validate(QStringLiteral("CadastrosAuxiliares.xml"));
     m_status.documentFinished();
     LancamentosContabeis(runner, m_environment.PCASP_OBJ.get(), m_courtTables.cdsFONGRUPO(),
                          m_trace, m_inputs.entryStrategy)
         .Gera_LancamentosContabeis();
+    validate(QStringLiteral("LancamentosContabeis.xml"));
     m_status.documentFinished();
     EmpenhoseRP(runner, m_courtTables).Gera_EmpenhoseRP();
+    validate(QStringLiteral("EmpenhoseRP.xml"));
     m_status.documentFinished();
     return cadastros.marks();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sagres/CourtTables.h"
+#include "sagres/DeliveryValidation.h"
 #include "sagres/DiagnosticTrace.h"
 #include "sagres/ErrorLog.h"
 #include "sagres/GenerationEnvironment.h"
@@ -57,6 +58,9 @@ public:
     const ErrorLog &errorLog() const { return m_log; }
     const CourtTables &courtTables() const { return m_courtTables; }
     DiagnosticTrace &trace() { return m_trace; }
+    // The check of each written document against the schemas; its results stay until the next
+    // run.
+    DeliveryValidation &validation() { return m_validation; }
     const GenerationEnvironment &environment() const { return m_environment; }
     // The suite connection of the next run: the data module may have reconnected since the
     // window opened (not while a run is going on).
@@ -93,6 +97,7 @@ private:
     StatusList m_status;
     CourtTables m_courtTables;
     DiagnosticTrace m_trace;
+    DeliveryValidation m_validation;
     bool m_running = false;
     CheckReportSink *m_reportSink = nullptr;
 };

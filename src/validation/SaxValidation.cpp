@@ -142,6 +142,8 @@ void SaxValidation::startElement(void *context, const xmlChar *localname, const 
         return;
     }
     self->m_open.push_back({prefix, localname, parser->input ? parser->input->line : 0});
+    if (self->m_open.size() == 2)
+        ++self->m_result.records;
     // The declarations come in pairs (prefix, URI).
     self->m_mappedNamespaces.assign(namespaces, namespaces + 2 * namespaceCount);
     for (int i = 1; i < 2 * namespaceCount; i += 2)

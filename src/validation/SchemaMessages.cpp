@@ -37,6 +37,10 @@ QString describePattern(const QString &pattern)
     const QString width = capture(pattern, QStringLiteral("^\\[0-9\\]\\{(\\d+)\\}$"));
     if (!width.isEmpty())
         return QStringLiteral("código de exatamente %1 dígitos").arg(width);
+    const QString alnum = capture(pattern, QStringLiteral("^\\[0-9A-Z\\]\\{(\\d+)\\}$"));
+    if (!alnum.isEmpty())
+        return QStringLiteral("código de exatamente %1 caracteres, dígitos ou letras maiúsculas")
+            .arg(alnum);
     const QRegularExpressionMatch range =
         QRegularExpression(QStringLiteral("^\\[0-9\\]\\{(\\d+),(\\d+)\\}$")).match(pattern);
     if (range.hasMatch())

@@ -26,6 +26,7 @@ struct DocumentResult
     QString fatal;
     QList<SchemaIssue> issues;
     bool truncated = false; // more issues were found than are kept
+    int records = 0;        // the root's children read (the header included)
 
     bool valid() const { return fatal.isEmpty() && issues.isEmpty(); }
     // "EmpenhoseRP.xml, linha 12, elemento emp:valorEmpenho: ..." one line per issue.

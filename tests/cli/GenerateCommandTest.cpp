@@ -263,7 +263,7 @@ TEST_F(GenerateCommandTest, CtrlCAfterTheWorkKeepsTheRunsCode)
 }
 
 // Code 0 means "not related to the court", as in the window: the user is warned and 0 is never
-// taken as the managing unit of the delivery.
+// taken as the managing unit of the delivery; the documents then fail their schemas.
 TEST_F(GenerateCommandTest, EntityWithoutCourtCodeIsWarned)
 {
     {
@@ -278,9 +278,13 @@ TEST_F(GenerateCommandTest, EntityWithoutCourtCodeIsWarned)
     EXPECT_TRUE(run.err.startsWith("Antes de Gerar os Arquivos Certifique-se que os "
                                    "Relacionamentos da \"Unidade Gestora\""))
         << run.err.toStdString();
-    ASSERT_EQ(run.code, cli::ExitCode::Ok) << run.err.toStdString();
+    // The documents go without a managing unit, which the court refuses: the schemas say so.
+    ASSERT_EQ(run.code, cli::ExitCode::GeneratedWithErrors) << run.err.toStdString();
     EXPECT_TRUE(document("2").contains("<aux:codigoUnidGestora></aux:codigoUnidGestora>") ||
                 document("2").contains("<aux:codigoUnidGestora/>"));
+    EXPECT_TRUE(run.out.contains("90\tVALIDAÇÃO XSD\tCadastrosAuxiliares.xml, linha 4\telemento "
+                                 "aux:codigoUnidGestora: texto com 0 caracteres"))
+        << run.out.toStdString();
 }
 
 TEST_F(GenerateCommandTest, MissingConfigurationOrDatabaseIsAFailure)

@@ -97,6 +97,8 @@ inline void prepareGenerationRun(const QString &work, const QSqlDatabase &db,
     env.courtTablesFolder = folder.filePath(QStringLiteral("td"));
     inputs.entity = QStringLiteral("1");
     inputs.unit = QStringLiteral("101");
+    // The window always shows the picked entity's name; the header may not go without it.
+    inputs.entityName = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE");
     inputs.cpfContador = QStringLiteral("111.444.777-35");
     inputs.cpfGestor = QStringLiteral("529.982.247-25");
     inputs.basePath = folder.filePath(QStringLiteral("out"));

@@ -1,9 +1,13 @@
 #include "../app/DemoWorkspaceSuite.h"
 #include "cli/CliApplication.h"
 #include "cli/ExitCode.h"
+#include "data/FirebirdConnection.h"
+#include "support/FirebirdTestTarget.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace zolt;
@@ -138,4 +142,54 @@ TEST(ValidateCommand, RefusesBadUsage)
         EXPECT_EQ(run.code, cli::ExitCode::BadUsage);
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     }
+}
+
+// Every run checks what it wrote: a clean closing month is generated correctly, its documents
+// passing without a word; a bank account too long for its code (12 digits and a check digit) makes
+// the journal fail the schema, and the run says so in the error log (document, line, element)
+// and ends with errors.
+TEST_F(ValidateOnTheDemo, TheRunValidatesWhatItWrote)
+{
+    const QString out = filePath(QStringLiteral("checado"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QStringList common = {
+        "--entity", "1", "--accountant", "111.444.777-35", "--manager", "529.982.247-25",
+        "--out",    out, "--answers",    "continue"};
+    const CliRun closing = runCli(QStringList{"generate", "--month", "13"} + common);
+    EXPECT_EQ(closing.code, cli::ExitCode::Ok) << closing.out.toStdString();
+    EXPECT_FALSE(closing.out.contains("ValidacaoXSD")) << closing.out.toStdString();
+
+    {
+        data::FirebirdConnection connection(
+            data::DatabaseLocation::embedded(QDir(workspace()).filePath("ARQ2016/ZOLT2016.FDB")),
+            test::FirebirdTestTarget::credentials());
+        connection.open();
+        QSqlQuery update(connection.database());
+        ASSERT_TRUE(update.exec(
+            "UPDATE CONDIA_TCE SET CONTA_XML = '123456789012', DVCONTA_XML = '3' WHERE "
+            "SEQUENCIA = (SELECT FIRST 1 "
+            "A.SEQUENCIA FROM CONDIA_TCE A JOIN CONPLA_TCE P ON P.BALCO = A.BALCO WHERE "
+            "TRIM(SUBSTRING(P.ESPECIFIC FROM 1 FOR 4)) = '(2)' AND A.UG = 1 AND A.IE < 32 AND "
+            "A.DATAE BETWEEN '2016-06-01' AND '2016-06-30' AND A.SEQ_SAGRES IS NOT NULL ORDER BY "
+            "A.SEQUENCIA)"));
+        ASSERT_EQ(update.numRowsAffected(), 1);
+    }
+    const CliRun june = runCli(QStringList{"generate", "--month", "06"} + common);
+    EXPECT_EQ(june.code, cli::ExitCode::GeneratedWithErrors) << june.err.toStdString();
+    const QRegularExpression logged(QStringLiteral(
+        "\\n90\\tVALIDAÇÃO XSD\\tLancamentosContabeis\\.xml, linha (\\d+)\\telemento "
+        "cc:numeroContBancaria: valor '1234567890123' fora do formato exigido \\(código de "
+        "exatamente 12 caracteres, dígitos ou letras maiúsculas\\)\\t"));
+    const QRegularExpressionMatch match = logged.match(june.out);
+    ASSERT_TRUE(match.hasMatch()) << june.out.toStdString();
+    const QList<QByteArray> lines =
+        readFile(QDir(out).filePath("6/LancamentosContabeis.xml")).split('\n');
+    const int line = match.captured(1).toInt();
+    ASSERT_LE(line, lines.size());
+    EXPECT_TRUE(lines.at(line - 1).contains("<cc:numeroContBancaria>1234567890123<")) << line;
+    EXPECT_TRUE(QRegularExpression(
+                    "ValidacaoXSD\\t2\\tLancamentosContabeis\\.xml\\tDados incorretos no arquivo")
+                    .match(june.out)
+                    .hasMatch())
+        << june.out.toStdString();
 }
