@@ -45,9 +45,9 @@ struct Side
 {
     QString path;
     bool present = false;
-    QList<QString> order; // keys in document order
-    QHash<QString, QByteArray> digests;
-    DeliveryHeader header;
+    QList<QString> order = {}; // keys in document order
+    QHash<QString, QByteArray> digests = {};
+    DeliveryHeader header = {};
 };
 
 bool scan(Side &side, QString *error)

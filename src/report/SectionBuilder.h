@@ -44,7 +44,7 @@ public:
         bool newPage = false;
         bool keepTogether = false;
         // A group this says to hide prints nothing (its rows still count in the outer groups).
-        std::function<bool(const Group &)> hidden;
+        std::function<bool(const Group &)> hidden = {};
     };
 
     SectionBuilder(QStringList summedFields, std::function<TableLine(const Row &)> detail)

@@ -80,7 +80,7 @@ public:
         FaultStage stage = FaultStage::Write;
         qint64 afterBytes = 0; // for Write: bytes that still reach the file
         int systemError = 0;   // e.g. ENOSPC
-        QString fileName;      // only files of this name (without case); empty: every file
+        QString fileName = {}; // only files of this name (without case); empty: every file
         int sparedFiles = 0;   // files of that name written normally before the fault applies
     };
     static void setFaultForTesting(std::optional<Fault> fault);

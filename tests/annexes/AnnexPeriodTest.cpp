@@ -78,8 +78,9 @@ TEST(AnnexCatalogTest, ListHasTheEighteenRowsAndCreatesTheAnnexesItPrints)
         const bool prints = entry.action == AnnexCatalog::Action::OwnWindow ||
                             entry.action == AnnexCatalog::Action::PrintNow;
         EXPECT_EQ(annex != nullptr, prints) << entry.annex.toStdString();
-        if (annex && entry.number != 16)
+        if (annex && entry.number != 16) {
             EXPECT_EQ(annex->label(), entry.annex);
+        }
     }
 }
 

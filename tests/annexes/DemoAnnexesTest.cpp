@@ -92,8 +92,9 @@ TEST_F(DemoAnnexesTest, EveryAnnexPrintsFromTheCommandLine)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << number;
         EXPECT_TRUE(file.read(5) == "%PDF-") << number;
         // The payment of March that was never split is told, and printing goes on.
-        if (number == 9)
+        if (number == 9) {
             EXPECT_TRUE(err.contains(u"pagamentos sem especificação do empenho")) << number;
+        }
     }
     qunsetenv("ZOLT_HOME");
 }

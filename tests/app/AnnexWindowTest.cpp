@@ -101,7 +101,8 @@ TEST_F(AnnexWindowTest, CashBookAndPaymentsWindowsTurnTheirOptionsIntoTheSelecti
     // Enter never prints: the default buttons are the ones that leave.
     for (QDialog *window : {static_cast<QDialog *>(&book), static_cast<QDialog *>(&payments)})
         for (QPushButton *button : window->findChildren<QPushButton *>())
-            if (button->isDefault())
+            if (button->isDefault()) {
                 EXPECT_TRUE(button->text() == u"Sair" || button->text() == u"&Voltar")
                     << button->text().toStdString();
+            }
 }

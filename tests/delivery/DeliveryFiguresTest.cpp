@@ -42,8 +42,9 @@ TEST(DeliveryFigures, CountsAndTotalsTheJournalAsItIsValidated)
         DeliveryHeader header;
         validation::DocumentResult result;
         const DocumentFigures figures = DeliveryFigures::readDocument(path, &header, with, &result);
-        if (with)
+        if (with) {
             EXPECT_TRUE(result.valid()) << result.lines().join('\n').toStdString();
+        }
         EXPECT_TRUE(figures.readError.isEmpty()) << figures.readError.toStdString();
         EXPECT_EQ(figures.sha256,
                   QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());

@@ -31,7 +31,7 @@ struct CheckContext
     CourtTables &courtTables;
     CheckReportSink *reports = nullptr; // none: the reports are not shown
     // The duplicated budget unit codes, once listed in this run (checks 8 and 12 share them).
-    mutable std::optional<QStringList> duplicatedUnitCodes;
+    mutable std::optional<QStringList> duplicatedUnitCodes = std::nullopt;
 
     // The title of the messages that stop the run over a data problem.
     static QString stopTitle() { return QStringLiteral("Lançamento interrompido!!!"); }
