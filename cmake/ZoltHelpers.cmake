@@ -23,6 +23,11 @@
 
 set(ZOLT_HELPERS_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ZOLT_WARNINGS -Wall -Wextra -Wpedantic)
+# CI builds with warnings as errors, so that a warning is mended when it comes, not later.
+option(ZOLT_WERROR "Treat compiler warnings as errors" OFF)
+if(ZOLT_WERROR)
+  list(APPEND ZOLT_WARNINGS -Werror)
+endif()
 
 function(_zolt_register target gui)
   if(gui)
