@@ -26,7 +26,7 @@ private:
     void search();
     void print();
 
-    const AnnexPrintContext &m_context;
+    AnnexPrintContext m_context; // a copy: the caller's may be a temporary
     annexes::AnnexSelection m_selection;
     shell::Prompter &m_prompter;
     QLineEdit *m_account = nullptr;
