@@ -3,12 +3,12 @@
 #include "annexes/WarehouseFlowAnnex.h"
 #include "annexes/WarehouseUnits.h"
 #include "app/ErrorBoundary.h"
+#include "app/TFrmPesqDestino.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,19 +101,11 @@ void TFAnexoII::checkUnit()
 
 void TFAnexoII::pickUnit()
 {
-    const auto units = annexes::WarehouseUnits::all(m_context.connection());
-    QStringList items;
-    for (const auto &[code, name] : units)
-        items << code + QStringLiteral(" - ") + name;
-    bool ok = false;
-    const QString chosen =
-        QInputDialog::getItem(this, QStringLiteral("Pesquisa Unidade / Setor"),
-                              QStringLiteral("Unidade / Setor:"), items, 0, false, &ok);
-    if (!ok || chosen.isEmpty())
-        return;
-    const auto &[code, name] = units.at(items.indexOf(chosen));
-    m_code->setText(code);
-    m_name->setText(name);
+    TFrmPesqDestino search(m_context.connection, TFrmPesqDestino::settingsFile(), m_prompter, this);
+    if (search.exec() == 1 && search.chosen()) {
+        m_code->setText(search.chosen()->first);
+        m_name->setText(search.chosen()->second);
+    }
 }
 
 void TFAnexoII::print()

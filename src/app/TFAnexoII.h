@@ -30,7 +30,7 @@ private:
     void pickUnit();
     void print();
 
-    const AnnexPrintContext &m_context;
+    AnnexPrintContext m_context; // a copy: the caller's may be a temporary
     annexes::AnnexSelection m_selection;
     shell::Prompter &m_prompter;
     QComboBox *m_month = nullptr;

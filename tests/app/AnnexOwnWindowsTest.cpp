@@ -1,10 +1,12 @@
 #include "app/ReportPreviewDialog.h"
 #include "app/TFAnexoI.h"
 #include "app/TFAnexoII.h"
+#include "app/TFrmPesqDestino.h"
 #include "app/TFrmPesquisaVinculo.h"
 #include "app/TFrmpesqconta.h"
 #include "app/TfrmAnexosTCE.h"
 #include "shell/ScriptedPrompter.h"
+#include "shell/config/IniFile.h"
 #include "support/SuiteDatabaseTest.h"
 #include "support/TempDir.h"
 
@@ -287,4 +289,51 @@ TEST_F(AnnexOwnWindowsTest, AccountSearchSaysWhenNoLinkBeginsWithWhatIsTyped)
         EXPECT_EQ(search.linkCode()->text(), u"002");
         EXPECT_EQ(search.linkNames()->text(), u"RECURSOS ORDINÁRIOS / FPM");
     }
+}
+
+TEST_F(AnnexOwnWindowsTest, UnitSearchFindsByCodeNameOrWordsAndRemembersTheOption)
+{
+    test::TempDir home; // the program's folder, where the purchasing settings live
+    qputenv("ZOLT_HOME", home.path().toUtf8());
+    annexes::AnnexSelection selection;
+    selection.period = annexes::AnnexPeriod(2016, 3);
+    app::TFAnexoII annex(context(), selection, m_prompter);
+    const auto found = [](app::TFrmPesqDestino *search, int option, const char *text) {
+        search->setOption(option);
+        search->text()->setText(QString::fromUtf8(text));
+        search->pesquisar();
+        QStringList names;
+        for (int row = 0; row < search->grid()->rowCount(); ++row)
+            names << search->grid()->item(row, 1)->text();
+        return names;
+    };
+    // An unknown code opens the search, on the option used last (none yet: by code).
+    onNextModal<app::TFrmPesqDestino>([&](app::TFrmPesqDestino *search) {
+        EXPECT_EQ(search->option(), 0);
+        EXPECT_EQ(found(search, 0, "").size(), 2);
+        EXPECT_EQ(search->status()->text(), u" Registro 1 de 2");
+        EXPECT_EQ(found(search, 0, "2"), QStringList{"SECRETARIA DE OBRAS"});
+        EXPECT_EQ(search->text()->text(), u"000000002");
+        EXPECT_EQ(found(search, 1, "secretaria;obras"), QStringList{"SECRETARIA DE OBRAS"});
+        EXPECT_TRUE(found(search, 1, "obras").isEmpty());
+        EXPECT_TRUE(found(search, 2, "100%").isEmpty());
+        EXPECT_EQ(found(search, 2, "de;obras"), QStringList{"SECRETARIA DE OBRAS"});
+        button(search, QStringLiteral("&OK"))->click();
+    });
+    annex.unitCode()->setText(QStringLiteral("7"));
+    emit annex.unitCode()->editingFinished();
+    EXPECT_EQ(annex.unitCode()->text(), u"000000002");
+    EXPECT_EQ(annex.unitName()->text(), u"SECRETARIA DE OBRAS");
+    EXPECT_EQ(config::IniFile::load(home.filePath(QStringLiteral("Compras.ini")))
+                  .value(QStringLiteral("FrmPesqDestino"), QStringLiteral("OPC")),
+              u"2");
+
+    // Opened again it starts on "Contém"; leaving with Voltar keeps the unit.
+    onNextModal<app::TFrmPesqDestino>([&](app::TFrmPesqDestino *search) {
+        EXPECT_EQ(search->option(), 2);
+        button(search, QStringLiteral("&Voltar"))->click();
+    });
+    button(&annex, QStringLiteral("..."))->click();
+    EXPECT_EQ(annex.unitCode()->text(), u"000000002");
+    qunsetenv("ZOLT_HOME");
 }
