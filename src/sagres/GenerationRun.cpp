@@ -19,6 +19,7 @@
 #include "sagres/documents/EmpenhoseRP.h"
 #include "sagres/documents/LancamentosContabeis.h"
 #include "sagres/documents/SendMarks.h"
+#include "sagres/documents/TermQueries.h"
 #include "shell/AppException.h"
 #include "shell/Prompter.h"
 #include "shell/config/ConfigError.h"
@@ -232,6 +233,8 @@ GenerationRun::Outcome GenerationRun::runSteps(PreGenerationChecks &checks)
     snapshot.reset();
     prepareRunValues();
     snapshot.emplace(m_environment.database);
+    // Read inside the documents' snapshot, so that they agree with it.
+    m_context.payableUnits = terms::payableUnits(m_lookup, m_context);
     if (!prepareOutput(outcome))
         return outcome;
     verdict = checks.runRange(28, 30);

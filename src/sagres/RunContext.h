@@ -4,6 +4,7 @@
 #include "sagres/Period.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 
 namespace zolt::sagres {
@@ -30,6 +31,9 @@ struct RunContext
     QString TipoNEMPG = QStringLiteral("P");
     QString zeros = QStringLiteral("000000");
     QString defaultBankAccountType; // bank reconciliation records without a type
+    // Units of the payables of plan 3211 still open at the start of the month, read once by the
+    // run (terms::payableUnitsQuery) for the layouts that send them.
+    QStringList payableUnits;
 
     // Flags of the run. Parar is set by "Cancelar" and polled by the layouts between records.
     std::atomic<bool> Parar{false};

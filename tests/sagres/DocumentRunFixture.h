@@ -12,6 +12,8 @@
 #include "sagres/RunMonitor.h"
 #include "sagres/SqlQueryRunner.h"
 #include "sagres/StatusList.h"
+#include "sagres/SuiteLookup.h"
+#include "sagres/documents/TermQueries.h"
 #include "support/CreatedDatabase.h"
 #include "support/FirebirdTestTarget.h"
 
@@ -59,6 +61,9 @@ struct DocumentRun
           opened((connection.open(), true)), queries(connection.database()),
           runner(context, log, status, queries, monitor ? *monitor : quiet)
     {
+        // As the run does before its documents.
+        context.payableUnits =
+            sagres::terms::payableUnits(sagres::SuiteLookup(connection.database()), context);
     }
 
     data::FirebirdConnection connection;

@@ -15,8 +15,10 @@ namespace zolt::sagres {
 // returns each unit once, so the join keeps the rows the IN list kept.
 std::optional<LayoutQuery> Ordenador::query(const RunContext &run) const
 {
-    const QString units = terms::unitsSent(run);
-    auto part = [&](const char *date, const char *kind) {
+    QVariantList values;
+    const QString dtini = terms::unitsSent(run, values);
+    const QString dtfim = terms::unitsSent(run, values);
+    auto part = [&](const char *date, const char *kind, const QString &units) {
         const QString column = QStringLiteral("O.") + QLatin1String(date);
         return QStringLiteral("SELECT O.UNIDADE AS UNIDADE, A.CPF, ") + column +
                QStringLiteral(" AS DATA, '") + QLatin1String(kind) +
@@ -26,9 +28,9 @@ std::optional<LayoutQuery> Ordenador::query(const RunContext &run) const
                units + QStringLiteral(") S ON S.UNIDADE = O.UNIDADE WHERE ") +
                terms::monthOf(column, run);
     };
-    return LayoutQuery{part("DTINI", "1") + QStringLiteral(" UNION ALL ") + part("DTFIM", "2") +
-                           QStringLiteral(" ORDER BY 3, 4"),
-                       {}};
+    return LayoutQuery{part("DTINI", "1", dtini) + QStringLiteral(" UNION ALL ") +
+                           part("DTFIM", "2", dtfim) + QStringLiteral(" ORDER BY 3, 4"),
+                       values};
 }
 
 void Ordenador::write(const QSqlRecord &r, DocumentWriter &doc, const RunContext &)

@@ -7,6 +7,7 @@
 #include "sagres/documents/InsertionFilter.h"
 #include "sagres/documents/RecordFields.h"
 #include "sagres/documents/TermElements.h"
+#include "sagres/documents/TermQueries.h"
 #include "util/DateRoutines.h"
 #include "util/DocumentValues.h"
 #include "util/TextRoutines.h"
@@ -46,18 +47,16 @@ std::optional<LayoutQuery> UnidadeOrcamentaria::query(const RunContext &run) con
         managers +
         QStringLiteral(" WHERE E.EMPRESA IS NOT NULL AND P.CODLO_ANT IS NOT NULL"
                        " AND P.CODLO_ANT <> ''") +
-        filter +
-        // Units of payables still open at the start of the month.
-        QStringLiteral(" UNION SELECT P.CODLO_ANT AS UNIDADE,") + columns +
-        QStringLiteral("FROM CALCULA_APAGAR(") + run.period.sqlFrom() +
-        QStringLiteral(") C JOIN DESDIS D ON D.FICHA = C.FICHA"
-                       " JOIN DESPES P ON P.PKEMP = C.PKEMP"
-                       " LEFT JOIN TABUNIDADE T ON T.CODLO = P.CODLO_ANT"
-                       " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA") +
-        managers +
-        QStringLiteral(" WHERE D.BALCO LIKE '3211%' AND C.VADEM > 0 AND P.CODLO_ANT IS NOT NULL"
-                       " AND P.CODLO_ANT <> ''") +
         filter;
+    // Units of payables still open at the start of the month, read once by the run.
+    QVariantList values;
+    const QString payables = terms::payableUnitRows(run, values);
+    if (!payables.isEmpty()) {
+        sql += QStringLiteral(" UNION SELECT P.UNIDADE AS UNIDADE,") + columns +
+               QStringLiteral("FROM (") + payables +
+               QStringLiteral(") P LEFT JOIN TABUNIDADE T ON T.CODLO = P.UNIDADE") + managers +
+               FILTRA_DATA(run, QStringLiteral(" WHERE ("), QStringLiteral("T.DT_INSERIR"));
+    }
     if (run.period.isJanuary()) {
         // The entities' own units, when they have a manager.
         sql += QStringLiteral(" UNION SELECT E.CODLO_TCE AS UNIDADE,") + columns +
@@ -67,7 +66,7 @@ std::optional<LayoutQuery> UnidadeOrcamentaria::query(const RunContext &run) con
                               " WHERE E.CODLO_TCE IS NOT NULL AND E.CODLO_TCE <> ''"
                               " AND A.CODIGO IS NOT NULL");
     }
-    return LayoutQuery{sql, {}};
+    return LayoutQuery{sql, values};
 }
 
 void UnidadeOrcamentaria::error(LayoutScope &scope, const QSqlRecord &record,

@@ -4,6 +4,7 @@
 #include "sagres/RunContext.h"
 #include "sagres/documents/InsertionFilter.h"
 #include "sagres/documents/RecordFields.h"
+#include "sagres/documents/TermQueries.h"
 #include "util/DocumentValues.h"
 #include "util/TextRoutines.h"
 
@@ -17,32 +18,32 @@ std::optional<LayoutQuery> UnidadeOrcamentaria2015::query(const RunContext &run)
     const QString name = QStringLiteral(
         " CAST(SUBSTRING(COALESCE(T.NOME,'UNIDADE ORÇAMENTARIA') FROM 1 FOR 60) AS VARCHAR(60))"
         " AS NOME ");
-    QString sql =
-        QStringLiteral("SELECT T.CODLO AS UNIDADE,") + name +
-        QStringLiteral("FROM TABUNIDADE T JOIN DESDIS D ON D.CODLO = T.CODLO"
-                       " JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA"
-                       " WHERE D.EXTRA = 'N' AND T.CODLO IS NOT NULL AND T.CODLO <> ''") +
-        filter + QStringLiteral(" UNION SELECT P.CODLO_ANT AS UNIDADE,") + name +
-        QStringLiteral("FROM DESPES P JOIN TABUNIDADE T ON T.CODLO = P.CODLO_ANT"
-                       " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA"
-                       " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA"
-                       " WHERE E.EMPRESA IS NOT NULL AND P.CODLO_ANT IS NOT NULL"
-                       " AND P.CODLO_ANT <> ''") +
-        filter + QStringLiteral(" UNION SELECT P.CODLO_ANT AS UNIDADE,") + name +
-        QStringLiteral("FROM CALCULA_APAGAR(") + run.period.sqlFrom() +
-        QStringLiteral(") C JOIN DESDIS D ON D.FICHA = C.FICHA"
-                       " JOIN DESPES P ON P.PKEMP = C.PKEMP"
-                       " LEFT JOIN TABUNIDADE T ON T.CODLO = P.CODLO_ANT"
-                       " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA"
-                       " WHERE D.BALCO LIKE '3211%' AND C.VADEM > 0 AND P.CODLO_ANT IS NOT NULL"
-                       " AND P.CODLO_ANT <> ''") +
-        filter;
+    QString sql = QStringLiteral("SELECT T.CODLO AS UNIDADE,") + name +
+                  QStringLiteral("FROM TABUNIDADE T JOIN DESDIS D ON D.CODLO = T.CODLO"
+                                 " JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA"
+                                 " WHERE D.EXTRA = 'N' AND T.CODLO IS NOT NULL AND T.CODLO <> ''") +
+                  filter + QStringLiteral(" UNION SELECT P.CODLO_ANT AS UNIDADE,") + name +
+                  QStringLiteral("FROM DESPES P JOIN TABUNIDADE T ON T.CODLO = P.CODLO_ANT"
+                                 " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA"
+                                 " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA"
+                                 " WHERE E.EMPRESA IS NOT NULL AND P.CODLO_ANT IS NOT NULL"
+                                 " AND P.CODLO_ANT <> ''") +
+                  filter;
+    // Units of payables still open at the start of the month, read once by the run.
+    QVariantList values;
+    const QString payables = terms::payableUnitRows(run, values);
+    if (!payables.isEmpty()) {
+        sql += QStringLiteral(" UNION SELECT P.UNIDADE AS UNIDADE,") + name +
+               QStringLiteral("FROM (") + payables +
+               QStringLiteral(") P LEFT JOIN TABUNIDADE T ON T.CODLO = P.UNIDADE") +
+               FILTRA_DATA(run, QStringLiteral(" WHERE ("), QStringLiteral("T.DT_INSERIR"));
+    }
     if (run.period.isJanuary()) {
         sql += QStringLiteral(" UNION SELECT E.CODLO_TCE AS UNIDADE,") + name +
                QStringLiteral("FROM TABEMPRESA E LEFT JOIN TABUNIDADE T ON T.CODLO = E.CODLO_TCE"
                               " WHERE E.CODLO_TCE IS NOT NULL AND E.CODLO_TCE <> ''");
     }
-    return LayoutQuery{sql, {}};
+    return LayoutQuery{sql, values};
 }
 
 void UnidadeOrcamentaria2015::check(const QSqlRecord &record, LayoutScope &scope)
